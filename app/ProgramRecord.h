@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/Automation.h"
+#include "store/EngineCatalogue.h"
+#include "store/ProfileStore.h"
+#include "store/SearchHistory.h"
+
+namespace fendrel {
+
+// Enabled states of the setup window's browser options, as browser detection
+// leaves them; the setup window shows them whenever it is created.
+struct BrowserOptionStates {
+  bool Option1Enabled = true;  // Internet Explorer
+  bool Option2Enabled = true;  // Netscape Navigator
+};
+
+// All state shared by the windows, handed to whoever needs it.
+struct ProgramRecord {
+  std::string ProgramDir;  // the executable's folder, no trailing separator
+  ProfileStore Profile;
+
+  int HelpBarsOn = 1;
+  int AlwaysOnTop = 0;
+  std::string BrowserChoice;  // "IE" or "NN"
+  long WindowLeft = 0;        // twips
+  long WindowTop = 0;
+
+  EngineCatalogue Catalogue;
+  SearchHistory History;
+
+  std::string NavigatorPath;
+  std::string ExplorerPath;
+  std::string ExplorerDir;
+  BrowserOptionStates BrowserOptions;
+
+  std::string PendingAddress;
+  int ActionEngine = 0;
+  std::unique_ptr<platform::AutomationObject> ExplorerObject;
+
+  int EditorMode = 0;  // 1 edit, 2 add, 0 no editor result pending
+  int CategoryClickGuard = 0;
+};
+
+}  // namespace fendrel

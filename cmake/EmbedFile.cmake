@@ -1,0 +1,12 @@
+# Writes INPUT as a byte array into the C++ source OUTPUT.
+file(READ ${INPUT} hex HEX)
+string(LENGTH "${hex}" hex_length)
+math(EXPR size "${hex_length} / 2")
+string(REGEX REPLACE "([0-9a-f][0-9a-f])" "'\\\\x\\1'," bytes "${hex}")
+file(WRITE ${OUTPUT}
+  "// Generated from the shipped fendrel.ini; do not edit.\n"
+  "#include <string_view>\n"
+  "namespace fendrel {\n"
+  "namespace { constexpr char kBytes[] = {${bytes} '\\\\0'}; }\n"
+  "std::string_view ShippedSettingsText() { return {kBytes, ${size}}; }\n"
+  "}\n")

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "store/TextEncoding.h"
+
+namespace fendrel {
+
+// An INI text as Windows profile files work: section and key names match
+// without regard to letter case, blanks around names and values are ignored,
+// the first of duplicate sections and keys wins. Lines that are not touched
+// (comments, unknown keys and sections, odd lines) come back byte for byte.
+class IniDocument {
+ public:
+  static IniDocument Parse(std::string_view bytes);
+  std::string Serialize() const;
+
+  std::optional<std::string> Find(std::string_view section, std::string_view key) const;
+  std::string Get(std::string_view section, std::string_view key) const;
+  // A new key goes at the end of its section, a new section at the end of the file.
+  void Set(std::string_view section, std::string_view key, std::string_view value);
+  bool Remove(std::string_view section, std::string_view key);
+
+  TextEncoding encoding() const { return encoding_; }
+  const std::string& newline() const { return newline_; }
+  std::size_t SectionCount() const { return sections_.size(); }
+
+ private:
+  struct Line {
+    std::string text;  // UTF-8, without its line end
+    std::string eol;   // "\r\n", "\n" or "" for a last line without one
+    bool is_key = false;
+    std::string key;    // trimmed name, for key lines
+    std::string value;  // trimmed value, for key lines
+    bool dirty = false;
+  };
+  struct Section {
+    std::string name;       // trimmed; empty for the lines before the first section
+    bool has_header = false;
+    Line header;
+    std::vector<Line> lines;
+  };
+
+  Section* FindSection(std::string_view name);
+  const Section* FindSection(std::string_view name) const;
+
+  std::vector<Section> sections_;  // sections_[0] holds the lines before any header
+  TextEncoding encoding_ = TextEncoding::Utf8;
+  std::string newline_ = "\n";
+};
+
+}  // namespace fendrel

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+namespace fendrel {
+
+// A stored logo path beginning with "\logo" lies under the program's directory.
+std::string ExpandLogoPath(const std::string& program_dir, const std::string& stored);
+
+// The path to open a picture with: where the separator is "/", backslashes
+// from files of the Windows program are read as separators.
+std::string PictureFilePath(const std::string& logo_path);
+
+}  // namespace fendrel

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+namespace fendrel {
+
+// The open-file dialog, driven by fields as the logo picker needs it. When the
+// user cancels, FileName stays as it was set.
+class FileDialog {
+ public:
+  virtual ~FileDialog() = default;
+
+  std::string InitialDir;
+  std::string Filter;  // e.g. "*.bmp"
+  int Flags = 0;       // 4: no read-only box
+  std::string DialogTitle;
+  std::string FileName;
+
+  virtual void ShowOpen() = 0;
+};
+
+}  // namespace fendrel

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "store/Settings.h"
+#include "ui/common/ActivationTracker.h"
+#include "ui/common/Services.h"
+
+namespace fendrel {
+
+struct ProgramRecord;
+class MainWindow;
+class SetupWindow;
+class EditWindow;
+
+// The program's three windows. The setup window and the editor are created on
+// first need and afterwards hidden rather than destroyed; the system's close
+// command destroys them and the next need creates them anew.
+class WindowSet : public SetupControls {
+ public:
+  WindowSet(ProgramRecord& record, Services services);
+  ~WindowSet() override;
+
+  ProgramRecord& Record() { return record_; }
+  Services& Svc() { return services_; }
+  ActivationTracker& Tracker() { return tracker_; }
+
+  MainWindow& Main();
+  SetupWindow& Setup();  // created hidden, its load routine run, when missing
+  bool HasSetup() const { return setup_ != nullptr; }
+  EditWindow& Edit();
+  bool HasEdit() const { return edit_ != nullptr; }
+
+  // After a system close command: the window goes, the next need creates it anew.
+  void DestroySetup();
+  void DestroyEdit();
+
+  // SetupControls: read from the setup window, created hidden when it never was.
+  int OntopState() override;
+  std::string StartupText() override;
+
+ private:
+  ProgramRecord& record_;
+  Services services_;
+  ActivationTracker tracker_;
+  std::unique_ptr<MainWindow> main_;
+  std::unique_ptr<SetupWindow> setup_;
+  std::unique_ptr<EditWindow> edit_;
+};
+
+}  // namespace fendrel
