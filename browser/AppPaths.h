@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "platform/Registry.h"
+
+namespace fendrel {
+
+inline constexpr const char* kNavigatorKey =
+    "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\netscape.exe";
+inline constexpr const char* kExplorerKey =
+    "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\iexplore.exe";
+inline constexpr const char* kNotStringMarker = "--Not String--";
+
+// The value as the registry reports it: a plain string keeps its terminating
+// NUL; a value that is not a plain string, or too long, gives the marker.
+std::string ReadAppPath(platform::Registry& registry, platform::RegistryHive hive,
+                        const std::string& key_path, const std::string& value_name);
+std::string FindNavigator(platform::Registry& registry);
+std::string FindExplorer(platform::Registry& registry);
+
+}  // namespace fendrel
