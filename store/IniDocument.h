@@ -30,12 +30,12 @@ class IniDocument {
 
  private:
   struct Line {
-    std::string text;  // UTF-8, without its line end
+    std::string text;  // UTF-8 as read, without its line end; unused once dirty
     std::string eol;   // "\r\n", "\n" or "" for a last line without one
     bool is_key = false;
     std::string key;    // trimmed name, for key lines
     std::string value;  // trimmed value, for key lines
-    bool dirty = false;
+    bool dirty = false;  // written since reading: comes out as key=value
   };
   struct Section {
     std::string name;       // trimmed; empty for the lines before the first section

@@ -1,0 +1,71 @@
+#include "store/ProfileStore.h"
+
+#include "platform/FileSystem.h"
+#include "store/ShippedSettings.h"
+
+namespace fendrel {
+
+std::string ProfileStore::FilePath() const {
+#ifdef _WIN32
+  return directory_ + "\\" + kFileName;
+#else
+  return directory_ + "/" + kFileName;
+#endif
+}
+
+void ProfileStore::SetDirectory(const std::string& directory) {
+  directory_ = directory;
+  unreadable_.clear();
+  from_shipped_ = false;
+  const platform::ReadResult read = platform::ReadWholeFile(FilePath());
+  switch (read.status) {
+    case platform::ReadResult::Status::Ok:
+      document_ = IniDocument::Parse(read.bytes);
+      break;
+    case platform::ReadResult::Status::Missing:
+      document_ = IniDocument::Parse(ShippedSettingsText());
+      from_shipped_ = true;
+      break;
+    case platform::ReadResult::Status::Failed:
+      // Start with the shipped settings, but never write them over a file we could not read.
+      document_ = IniDocument::Parse(ShippedSettingsText());
+      unreadable_ = read.reason;
+      break;
+  }
+  status_ = 0;
+}
+
+bool ProfileStore::Has(const std::string& section, const std::string& key) const {
+  return document_.Find(section, key).has_value();
+}
+
+std::string ProfileStore::Read(const std::string& section, const std::string& key) const {
+  return document_.Get(section, key);
+}
+
+void ProfileStore::Write(const std::string& section, const std::string& key,
+                         const std::string& value) {
+  document_.Set(section, key, value);
+  status_ = 0;
+}
+
+void ProfileStore::Write(const std::string& section, const std::string& key, long value) {
+  Write(section, key, std::to_string(value));
+}
+
+void ProfileStore::Retire(const std::string& section, const std::string& key) {
+  document_.Remove(section, key);
+  status_ = 0;
+}
+
+SaveOutcome ProfileStore::Save() {
+  if (!unreadable_.empty()) {
+    return {false, "the file could not be read at start-up (" + unreadable_ +
+                       "), so it is left as it is"};
+  }
+  const platform::WriteResult written =
+      platform::ReplaceFileAtomically(FilePath(), document_.Serialize());
+  return {written.ok, written.reason};
+}
+
+}  // namespace fendrel

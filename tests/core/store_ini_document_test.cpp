@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include "store/IniDocument.h"
+
+namespace fendrel {
+namespace {
+
+TEST(IniDocument, UntouchedFileComesBackByteForByte) {
+  const std::string files[] = {
+      "; comment\r\n[A]\r\nx=1\r\n\r\n[b]\nkey = spaced value \n odd line\n#hash=1\n[c]\ny=2",
+      "no sections\n\x01\x02\xFF\xFE\n[ broken\n=novalue\n",
+      "",
+      "[only]",
+  };
+  for (const std::string& bytes : files) {
+    EXPECT_EQ(IniDocument::Parse(bytes).Serialize(), bytes);
+  }
+}
+
+TEST(IniDocument, NamesMatchWithoutLetterCaseAndBlanksAroundAreIgnored) {
+  const IniDocument doc = IniDocument::Parse(
+      "[ General ]\r\n  StatusBar =  1  \r\nBROWSER=NN\r\n[general]\r\nstatusbar=0\r\n"
+      "[x]\nk=first\nk=second\nquoted=\"q\"\n");
+  EXPECT_EQ(doc.Get("general", "statusbar"), "1");  // the first of duplicate sections wins
+  EXPECT_EQ(doc.Get("GENERAL", " browser "), "NN");
+  EXPECT_EQ(doc.Get("x", "k"), "first");
+  EXPECT_EQ(doc.Get("x", "quoted"), "\"q\"");
+  EXPECT_FALSE(doc.Find("x", "missing").has_value());
+  EXPECT_FALSE(doc.Find("nope", "k").has_value());
+}
+
+TEST(IniDocument, WritesKeepTheRestInPlace) {
+  IniDocument doc = IniDocument::Parse(
+      "; top\r\n[general]\r\nStatusBar=1\r\n; about ontop\r\nontop=0\r\n\r\n[custom]\r\na=b");
+  doc.Set("general", "statusbar", "0");   // existing key keeps its spelling and place
+  doc.Set("general", "browser", "IE");    // new key: after the section's last key
+  doc.Set("history", "1", "tea");         // new section: at the end, file's line ends
+  doc.Set("custom", "c", "d");            // section ending without a line end
+  EXPECT_EQ(doc.Serialize(),
+            "; top\r\n[general]\r\nStatusBar=0\r\n; about ontop\r\nontop=0\r\nbrowser=IE\r\n\r\n"
+            "[custom]\r\na=b\r\nc=d\r\n[history]\r\n1=tea\r\n");
+}
+
+TEST(IniDocument, ValuesCannotBreakTheFileApart) {
+  IniDocument doc = IniDocument::Parse("[a]\nx=1\n");
+  doc.Set("a", "x", "line one\r\n[general]\nstatusbar=0");
+  const IniDocument again = IniDocument::Parse(doc.Serialize());
+  EXPECT_EQ(again.Get("a", "x"), "line one  [general] statusbar=0");
+  EXPECT_FALSE(again.Find("general", "statusbar").has_value());
+}
+
+TEST(IniDocument, RemovingKeysAndEmptiedSections) {
+  IniDocument doc = IniDocument::Parse("[1]\nname=a\ncat=b\n[2]\nname=c\n; keep me\n[3]\nname=d\n");
+  EXPECT_TRUE(doc.Remove("1", "CAT"));
+  EXPECT_FALSE(doc.Remove("1", "cat"));
+  EXPECT_TRUE(doc.Remove("2", "name"));  // the comment keeps the section
+  EXPECT_TRUE(doc.Remove("3", "name"));  // nothing left: the section goes too
+  EXPECT_EQ(doc.Serialize(), "[1]\nname=a\n[2]\n; keep me\n");
+}
+
+TEST(IniDocument, EncodingsAreDetectedAndKept) {
+  // Windows-1252 stays Windows-1252, characters intact.
+  IniDocument cp = IniDocument::Parse("[h]\r\n1=caf\xE9 \x80\r\n");
+  EXPECT_EQ(cp.encoding(), TextEncoding::Windows1252);
+  EXPECT_EQ(cp.Get("h", "1"), "caf\xC3\xA9 \xE2\x82\xAC");
+  cp.Set("h", "2", "na\xC3\xAFve");
+  EXPECT_EQ(cp.Serialize(), "[h]\r\n1=caf\xE9 \x80\r\n2=na\xEFve\r\n");
+
+  // A character the old code page lacks turns the file into UTF-8 rather than losing it.
+  cp.Set("h", "3", "\xE6\x9D\xB1\xE4\xBA\xAC");
+  const IniDocument reread = IniDocument::Parse(cp.Serialize());
+  EXPECT_EQ(reread.encoding(), TextEncoding::Utf8);
+  EXPECT_EQ(reread.Get("h", "1"), "caf\xC3\xA9 \xE2\x82\xAC");
+  EXPECT_EQ(reread.Get("h", "3"), "\xE6\x9D\xB1\xE4\xBA\xAC");
+
+  // UTF-8, with and without a byte-order mark, stays as it came.
+  const std::string utf8 = "[h]\n1=caf\xC3\xA9\n";
+  EXPECT_EQ(IniDocument::Parse(utf8).Get("h", "1"), "caf\xC3\xA9");
+  EXPECT_EQ(IniDocument::Parse(utf8).Serialize(), utf8);
+  const std::string bom = "\xEF\xBB\xBF" + utf8;
+  EXPECT_EQ(IniDocument::Parse(bom).Get("h", "1"), "caf\xC3\xA9");
+  EXPECT_EQ(IniDocument::Parse(bom).Serialize(), bom);
+
+  // The bytes Windows-1252 leaves undefined survive too.
+  const std::string odd = "[h]\n1=\x81\x8D\x8F\x90\x9D\n";
+  EXPECT_EQ(IniDocument::Parse(odd).Serialize(), odd);
+}
+
+}  // namespace
+}  // namespace fendrel
