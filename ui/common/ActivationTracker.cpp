@@ -1,0 +1,79 @@
+#include "ui/common/ActivationTracker.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QWindow>
+#include <algorithm>
+
+namespace fendrel {
+
+namespace {
+
+// The widget whose top-level window is `window`, if the program made it.
+QWidget* WidgetOf(QWindow* window) {
+  if (window == nullptr) return nullptr;
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (widget->windowHandle() == window) return widget;
+  }
+  return nullptr;
+}
+
+// Message boxes, file dialogs, list pop-ups and tool tips come and go over a
+// window without making it lose its place as the program's active window.
+bool IsPassing(const QWidget* widget) {
+  if (qobject_cast<const QDialog*>(widget) != nullptr) return true;
+  const Qt::WindowType type = widget->windowType();
+  return type == Qt::Popup || type == Qt::ToolTip || type == Qt::SplashScreen;
+}
+
+}  // namespace
+
+ActivationTracker::ActivationTracker(QObject* parent) : QObject(parent) {
+  connect(qGuiApp, &QGuiApplication::focusWindowChanged, this,
+          &ActivationTracker::OnFocusWindowChanged);
+}
+
+void ActivationTracker::Register(QWidget* window, std::function<void()> routine) {
+  for (Entry& entry : entries_) {
+    if (entry.window == window) {
+      entry.routine = std::move(routine);
+      return;
+    }
+  }
+  entries_.push_back({window, std::move(routine), false});
+  // A window that is active already when it is registered has had its turn.
+  if (QApplication::activeWindow() == window) {
+    entries_.back().activated_once = true;
+    last_active_ = window;
+  }
+}
+
+void ActivationTracker::Unregister(QWidget* window) {
+  entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
+                                [window](const Entry& e) { return e.window == window; }),
+                 entries_.end());
+  if (last_active_ == window) last_active_ = nullptr;
+}
+
+void ActivationTracker::OnFocusWindowChanged() {
+  // No focus window: another application is active, or the window is hiding.
+  QWidget* widget = WidgetOf(QGuiApplication::focusWindow());
+  if (widget == nullptr || IsPassing(widget)) return;
+
+  QWidget* previous = last_active_;
+  last_active_ = widget;
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    if (entries_[i].window != widget) continue;
+    const bool first = !entries_[i].activated_once;
+    entries_[i].activated_once = true;
+    if (first || (previous != nullptr && previous != widget)) {
+      // Copied: the routine may register or unregister windows.
+      std::function<void()> routine = entries_[i].routine;
+      if (routine) routine();
+    }
+    return;
+  }
+}
+
+}  // namespace fendrel
