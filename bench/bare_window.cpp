@@ -1,0 +1,34 @@
+// A bare Qt window that quits right after its first paint: what start-up
+// costs before the program does anything of its own.
+
+#include <QApplication>
+#include <QPaintEvent>
+#include <QTimer>
+#include <QWidget>
+
+namespace {
+
+class Window : public QWidget {
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QWidget::paintEvent(event);
+    if (!painted_) {
+      painted_ = true;
+      QTimer::singleShot(0, qApp, &QApplication::quit);
+    }
+  }
+
+ private:
+  bool painted_ = false;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  Window window;
+  window.setWindowTitle(QStringLiteral("bare"));
+  window.resize(213, 121);
+  window.show();
+  return QApplication::exec();
+}
