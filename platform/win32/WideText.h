@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+namespace fendrel::platform::win32 {
+
+// The program keeps text as UTF-8; the system's wide functions take UTF-16.
+std::wstring Widen(const std::string& utf8);
+std::string Narrow(const std::wstring& wide);
+
+// The bytes an ANSI program of this system expects for the text; characters
+// the code page lacks become its default character.
+std::string ToAnsiCodePage(const std::string& utf8);
+
+// The system's own wording for an error code, with the code itself.
+std::string SystemErrorText(unsigned long code);
+
+}  // namespace fendrel::platform::win32

@@ -1,0 +1,119 @@
+#include "platform/win32/Win32Automation.h"
+
+#include <objbase.h>
+#include <oleauto.h>
+#include <windows.h>
+
+#include <cstdio>
+#include <mutex>
+
+#include "platform/win32/WideText.h"
+
+namespace fendrel::platform::win32 {
+namespace {
+
+std::string HresultText(const char* what, HRESULT result) {
+  char code[16];
+  std::snprintf(code, sizeof(code), "0x%08lX", static_cast<unsigned long>(result));
+  return std::string(what) + " failed: " + SystemErrorText(static_cast<unsigned long>(result)) +
+         " [" + code + "]";
+}
+
+class ComApartment {
+ public:
+  // Kept for the whole process: objects may be released as late as shutdown.
+  static void Enter() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+      // S_FALSE or RPC_E_CHANGED_MODE: the thread already has an apartment.
+      CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    });
+  }
+};
+
+class Win32AutomationObject : public AutomationObject {
+ public:
+  explicit Win32AutomationObject(IDispatch* dispatch) : dispatch_(dispatch) {}
+  Win32AutomationObject(const Win32AutomationObject&) = delete;
+  Win32AutomationObject& operator=(const Win32AutomationObject&) = delete;
+  ~Win32AutomationObject() override { dispatch_->Release(); }
+
+  bool SetProperty(const std::string& name, bool value, std::string& reason) override {
+    DISPID member = 0;
+    if (!Lookup(name, member, reason)) return false;
+    VARIANT argument;
+    VariantInit(&argument);
+    argument.vt = VT_BOOL;
+    argument.boolVal = value ? VARIANT_TRUE : VARIANT_FALSE;
+    DISPID named = DISPID_PROPERTYPUT;
+    DISPPARAMS parameters = {&argument, &named, 1, 1};
+    HRESULT result = dispatch_->Invoke(member, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_PROPERTYPUT,
+                                       &parameters, nullptr, nullptr, nullptr);
+    if (FAILED(result)) {
+      reason = HresultText(("Setting " + name).c_str(), result);
+      return false;
+    }
+    return true;
+  }
+
+  bool CallMethod(const std::string& name, const std::string& argument_text,
+                  std::string& reason) override {
+    DISPID member = 0;
+    if (!Lookup(name, member, reason)) return false;
+    VARIANT argument;
+    VariantInit(&argument);
+    std::wstring wide = Widen(argument_text);
+    argument.vt = VT_BSTR;
+    argument.bstrVal = SysAllocStringLen(wide.data(), static_cast<UINT>(wide.size()));
+    DISPPARAMS parameters = {&argument, nullptr, 1, 0};
+    VARIANT returned;
+    VariantInit(&returned);
+    HRESULT result = dispatch_->Invoke(member, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_METHOD,
+                                       &parameters, &returned, nullptr, nullptr);
+    VariantClear(&returned);
+    VariantClear(&argument);
+    if (FAILED(result)) {
+      reason = HresultText(("Calling " + name).c_str(), result);
+      return false;
+    }
+    return true;
+  }
+
+ private:
+  bool Lookup(const std::string& name, DISPID& member, std::string& reason) {
+    std::wstring wide = Widen(name);
+    LPOLESTR names[] = {wide.data()};
+    HRESULT result = dispatch_->GetIDsOfNames(IID_NULL, names, 1, LOCALE_USER_DEFAULT, &member);
+    if (FAILED(result)) {
+      reason = HresultText(("Looking up " + name).c_str(), result);
+      return false;
+    }
+    return true;
+  }
+
+  IDispatch* dispatch_;
+};
+
+}  // namespace
+
+std::unique_ptr<AutomationObject> Win32AutomationFactory::Create(const std::string& prog_id,
+                                                                 std::string& reason) {
+  ComApartment::Enter();
+  CLSID clsid;
+  std::wstring wide = Widen(prog_id);
+  HRESULT result = CLSIDFromProgID(wide.c_str(), &clsid);
+  if (FAILED(result)) {
+    reason = HresultText(("Finding " + prog_id).c_str(), result);
+    return nullptr;
+  }
+  IDispatch* dispatch = nullptr;
+  result = CoCreateInstance(clsid, nullptr, CLSCTX_SERVER, IID_IDispatch,
+                            reinterpret_cast<void**>(&dispatch));
+  if (FAILED(result) || dispatch == nullptr) {
+    reason = HresultText(("Creating " + prog_id).c_str(), result);
+    return nullptr;
+  }
+  return std::make_unique<Win32AutomationObject>(dispatch);
+}
+
+}  // namespace fendrel::platform::win32

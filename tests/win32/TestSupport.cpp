@@ -1,0 +1,265 @@
+#include "tests/win32/TestSupport.h"
+
+// winsock2.h must come before windows.h.
+#include <windows.h>
+#include <winsock2.h>
+#include <ws2tcpip.h>
+
+#include "platform/win32/CommandLine.h"
+
+namespace fendrel::wintest {
+
+std::wstring Widen(const std::string& utf8) {
+  if (utf8.empty()) return {};
+  int length =
+      MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+  std::wstring wide(static_cast<std::size_t>(length), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), length);
+  return wide;
+}
+
+std::string Narrow(const std::wstring& wide) {
+  if (wide.empty()) return {};
+  int length = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr,
+                                   0, nullptr, nullptr);
+  std::string utf8(static_cast<std::size_t>(length), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), utf8.data(), length,
+                      nullptr, nullptr);
+  return utf8;
+}
+
+std::wstring FromUnixPath(const std::string& path) {
+  std::wstring wide = Widen(path);
+  for (wchar_t& c : wide) {
+    if (c == L'/') c = L'\\';
+  }
+  return L"Z:" + wide;
+}
+
+std::wstring SourcePath(const std::string& relative) {
+  return FromUnixPath(std::string(FENDREL_SOURCE_DIR) + "/" + relative);
+}
+
+std::wstring TestProgramFolder() {
+  std::wstring path(32768, L'\0');
+  DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+  path.resize(length);
+  return path.substr(0, path.find_last_of(L'\\'));
+}
+
+TempFolder::TempFolder(const std::wstring& name_hint) {
+  wchar_t base[MAX_PATH + 1] = {};
+  GetTempPathW(MAX_PATH, base);
+  static int counter = 0;
+  for (;;) {
+    path_ = std::wstring(base) + name_hint + L"-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
+            std::to_wstring(++counter);
+    if (CreateDirectoryW(path_.c_str(), nullptr)) return;
+    if (GetLastError() != ERROR_ALREADY_EXISTS) std::abort();
+  }
+}
+
+TempFolder::~TempFolder() { RemoveTree(path_); }
+
+void RemoveTree(const std::wstring& path) {
+  for (const std::wstring& name : FolderEntries(path)) {
+    std::wstring child = path + L"\\" + name;
+    DWORD attributes = GetFileAttributesW(child.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) continue;
+    if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
+      RemoveTree(child);
+    } else {
+      SetFileAttributesW(child.c_str(), FILE_ATTRIBUTE_NORMAL);
+      DeleteFileW(child.c_str());
+    }
+  }
+  RemoveDirectoryW(path.c_str());
+}
+
+std::optional<std::string> ReadBytes(const std::wstring& path) {
+  HANDLE file = CreateFileW(path.c_str(), GENERIC_READ,
+                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return std::nullopt;
+  std::string bytes;
+  char buffer[65536];
+  DWORD read = 0;
+  while (ReadFile(file, buffer, sizeof(buffer), &read, nullptr) && read > 0) {
+    bytes.append(buffer, read);
+  }
+  CloseHandle(file);
+  return bytes;
+}
+
+void WriteBytes(const std::wstring& path, const std::string& bytes) {
+  HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) std::abort();
+  DWORD written = 0;
+  WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+  CloseHandle(file);
+}
+
+bool FileExists(const std::wstring& path) {
+  return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+std::vector<std::wstring> FolderEntries(const std::wstring& folder) {
+  std::vector<std::wstring> names;
+  WIN32_FIND_DATAW found;
+  HANDLE search = FindFirstFileW((folder + L"\\*").c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return names;
+  do {
+    std::wstring name = found.cFileName;
+    if (name != L"." && name != L"..") names.push_back(name);
+  } while (FindNextFileW(search, &found));
+  FindClose(search);
+  return names;
+}
+
+bool WaitForFile(const std::wstring& path, std::chrono::milliseconds limit) {
+  auto end = std::chrono::steady_clock::now() + limit;
+  while (!FileExists(path)) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    Sleep(20);
+  }
+  return true;
+}
+
+std::string WaitForContent(const std::wstring& path, const std::string& text,
+                           std::chrono::milliseconds limit) {
+  auto end = std::chrono::steady_clock::now() + limit;
+  for (;;) {
+    std::string content = ReadBytes(path).value_or("");
+    if (content.find(text) != std::string::npos || std::chrono::steady_clock::now() > end) {
+      return content;
+    }
+    Sleep(20);
+  }
+}
+
+ChildProcess::ChildProcess(const std::wstring& program,
+                           const std::vector<std::wstring>& arguments) {
+  std::vector<std::string> narrow;
+  for (const std::wstring& argument : arguments) narrow.push_back(Narrow(argument));
+  std::wstring line = Widen(platform::win32::BuildCommandLine(Narrow(program), narrow));
+  STARTUPINFOW startup = {};
+  startup.cb = sizeof(startup);
+  PROCESS_INFORMATION info = {};
+  if (CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                     &startup, &info)) {
+    CloseHandle(info.hThread);
+    process_ = info.hProcess;
+  }
+}
+
+ChildProcess::~ChildProcess() {
+  Terminate();
+  if (process_ != nullptr) CloseHandle(process_);
+}
+
+std::optional<unsigned long> ChildProcess::Wait(std::chrono::milliseconds limit) {
+  if (process_ == nullptr) return std::nullopt;
+  if (WaitForSingleObject(process_, static_cast<DWORD>(limit.count())) != WAIT_OBJECT_0) {
+    return std::nullopt;
+  }
+  DWORD code = 0;
+  GetExitCodeProcess(process_, &code);
+  return code;
+}
+
+void ChildProcess::Terminate() {
+  if (process_ == nullptr) return;
+  if (WaitForSingleObject(process_, 0) == WAIT_TIMEOUT) {
+    TerminateProcess(process_, 1);
+    WaitForSingleObject(process_, 5000);
+  }
+}
+
+int RunReg(const std::vector<std::wstring>& arguments) {
+  wchar_t system[MAX_PATH + 1] = {};
+  GetSystemDirectoryW(system, MAX_PATH);
+  ChildProcess reg(std::wstring(system) + L"\\reg.exe", arguments);
+  std::optional<unsigned long> code = reg.Wait(30s);
+  return code ? static_cast<int>(*code) : -1;
+}
+
+LocalHttpServer::LocalHttpServer() {
+  WSADATA data;
+  WSAStartup(MAKEWORD(2, 2), &data);
+  SOCKET listener = ::socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
+  sockaddr_in address = {};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  address.sin_port = 0;
+  ::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+  ::listen(listener, 16);
+  int length = sizeof(address);
+  ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+  port_ = ntohs(address.sin_port);
+  socket_ = listener;
+  thread_ = std::thread([this] { Serve(); });
+}
+
+LocalHttpServer::~LocalHttpServer() {
+  stop_ = true;
+  thread_.join();
+  ::closesocket(static_cast<SOCKET>(socket_));
+}
+
+std::string LocalHttpServer::Url(const std::string& path_and_query) const {
+  return "http://127.0.0.1:" + std::to_string(port_) + path_and_query;
+}
+
+void LocalHttpServer::Serve() {
+  SOCKET listener = static_cast<SOCKET>(socket_);
+  while (!stop_) {
+    fd_set readable;
+    FD_ZERO(&readable);
+    FD_SET(listener, &readable);
+    timeval wait = {0, 100000};
+    if (::select(0, &readable, nullptr, nullptr, &wait) <= 0) continue;
+    SOCKET client = ::accept(listener, nullptr, nullptr);
+    if (client == INVALID_SOCKET) continue;
+    DWORD receive_limit = 5000;
+    ::setsockopt(client, SOL_SOCKET, SO_RCVTIMEO, reinterpret_cast<const char*>(&receive_limit),
+                 sizeof(receive_limit));
+    std::string request;
+    char buffer[4096];
+    while (request.find("\r\n\r\n") == std::string::npos && request.size() < 65536) {
+      int got = ::recv(client, buffer, sizeof(buffer), 0);
+      if (got <= 0) break;
+      request.append(buffer, static_cast<std::size_t>(got));
+    }
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      lines_.push_back(request.substr(0, request.find("\r\n")));
+    }
+    static const char page[] =
+        "HTTP/1.0 200 OK\r\nContent-Type: text/html\r\nContent-Length: 40\r\n"
+        "Connection: close\r\n\r\n<html><body>fendrel test</body></html>\r\n";
+    ::send(client, page, sizeof(page) - 1, 0);
+    ::shutdown(client, SD_SEND);
+    ::closesocket(client);
+  }
+}
+
+bool LocalHttpServer::WaitForGet(const std::string& path_and_query,
+                                 std::chrono::milliseconds limit) {
+  const std::string wanted = "GET " + path_and_query + " HTTP/";
+  auto end = std::chrono::steady_clock::now() + limit;
+  for (;;) {
+    for (const std::string& line : RequestLines()) {
+      if (line.rfind(wanted, 0) == 0) return true;
+    }
+    if (std::chrono::steady_clock::now() > end) return false;
+    Sleep(50);
+  }
+}
+
+std::vector<std::string> LocalHttpServer::RequestLines() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return lines_;
+}
+
+}  // namespace fendrel::wintest

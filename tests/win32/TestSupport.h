@@ -1,0 +1,140 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/UserPrompt.h"
+#include "platform/Automation.h"
+#include "platform/ProcessStarter.h"
+
+namespace fendrel::wintest {
+
+using namespace std::chrono_literals;
+
+std::wstring Widen(const std::string& utf8);
+std::string Narrow(const std::wstring& wide);
+
+// A path of the Linux side as Wine's Z: drive shows it.
+std::wstring FromUnixPath(const std::string& path);
+// The source tree, as seen from Windows.
+std::wstring SourcePath(const std::string& relative);
+// The folder of the running test program, where the helper programs lie too.
+std::wstring TestProgramFolder();
+
+// A fresh folder under the user's temporary folder, removed with its content.
+class TempFolder {
+ public:
+  explicit TempFolder(const std::wstring& name_hint = L"fendrel");
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+  ~TempFolder();
+  const std::wstring& path() const { return path_; }
+  std::wstring operator/(const std::wstring& name) const { return path_ + L"\\" + name; }
+
+ private:
+  std::wstring path_;
+};
+
+void RemoveTree(const std::wstring& path);
+std::optional<std::string> ReadBytes(const std::wstring& path);
+void WriteBytes(const std::wstring& path, const std::string& bytes);
+bool FileExists(const std::wstring& path);
+std::vector<std::wstring> FolderEntries(const std::wstring& folder);
+// Polls until the file exists or the time is up.
+bool WaitForFile(const std::wstring& path, std::chrono::milliseconds limit);
+// Polls until the file holds `text` or the time is up; gives the last content.
+std::string WaitForContent(const std::wstring& path, const std::string& text,
+                           std::chrono::milliseconds limit);
+
+// A child program the test owns; ended when the object goes.
+class ChildProcess {
+ public:
+  ChildProcess(const std::wstring& program, const std::vector<std::wstring>& arguments);
+  ChildProcess(const ChildProcess&) = delete;
+  ChildProcess& operator=(const ChildProcess&) = delete;
+  ~ChildProcess();
+  bool started() const { return process_ != nullptr; }
+  // Exit code, or nullopt when it has not ended in time.
+  std::optional<unsigned long> Wait(std::chrono::milliseconds limit);
+  void Terminate();
+
+ private:
+  void* process_ = nullptr;
+};
+
+// Runs the system's reg.exe, as `wine reg` does, and gives its exit code.
+int RunReg(const std::vector<std::wstring>& arguments);
+
+// An HTTP server on 127.0.0.1 that answers every request with a small page
+// and keeps the request lines.
+class LocalHttpServer {
+ public:
+  LocalHttpServer();
+  LocalHttpServer(const LocalHttpServer&) = delete;
+  LocalHttpServer& operator=(const LocalHttpServer&) = delete;
+  ~LocalHttpServer();
+  std::string Url(const std::string& path_and_query) const;
+  // True once a request line "GET <path_and_query> HTTP/..." has come in.
+  bool WaitForGet(const std::string& path_and_query, std::chrono::milliseconds limit);
+  std::vector<std::string> RequestLines();
+
+ private:
+  void Serve();
+  std::uintptr_t socket_;
+  int port_ = 0;
+  std::atomic<bool> stop_{false};
+  std::mutex mutex_;
+  std::vector<std::string> lines_;
+  std::thread thread_;
+};
+
+// Message boxes answered with OK and remembered.
+class ScriptedPrompt : public UserPrompt {
+ public:
+  Answer Show(const std::string& text, const std::string& title, Buttons, Icon) override {
+    shown.push_back(title + ": " + text);
+    return Answer::Ok;
+  }
+  std::vector<std::string> shown;
+};
+
+// Passes every start on to the real starter and counts it.
+class CountingStarter : public platform::ProcessStarter {
+ public:
+  explicit CountingStarter(std::unique_ptr<platform::ProcessStarter> real)
+      : real_(std::move(real)) {}
+  bool StartProgram(const std::string& program, const std::vector<std::string>& arguments,
+                    std::string& reason) override {
+    ++starts;
+    return real_->StartProgram(program, arguments, reason);
+  }
+  int starts = 0;
+
+ private:
+  std::unique_ptr<platform::ProcessStarter> real_;
+};
+
+// Passes every creation on to the real factory and counts it.
+class CountingFactory : public platform::AutomationFactory {
+ public:
+  explicit CountingFactory(std::unique_ptr<platform::AutomationFactory> real)
+      : real_(std::move(real)) {}
+  std::unique_ptr<platform::AutomationObject> Create(const std::string& prog_id,
+                                                     std::string& reason) override {
+    ++creations;
+    return real_->Create(prog_id, reason);
+  }
+  int creations = 0;
+
+ private:
+  std::unique_ptr<platform::AutomationFactory> real_;
+};
+
+}  // namespace fendrel::wintest

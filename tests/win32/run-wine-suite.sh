@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# Cross-builds the toolkit-free core and the Win32 backend with mingw-w64 and
+# runs their tests under Wine: its own X server, its own Wine prefix in a
+# temporary folder, everything it started ended and removed at the end.
+#
+#   tests/win32/run-wine-suite.sh [build-dir]     (default: build-win32 in the source tree)
+#
+# The exit code is ctest's.
+set -euo pipefail
+
+repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+build=${1:-$repo/build-win32}
+mkdir -p "$build"
+build=$(cd "$build" && pwd)
+
+log() { printf 'run-wine-suite: %s\n' "$*" >&2; }
+
+# --- tools -----------------------------------------------------------------
+missing=()
+command -v x86_64-w64-mingw32-g++-posix >/dev/null || missing+=(g++-mingw-w64-x86-64-posix)
+[ -x /usr/lib/wine/wine64 ] || missing+=(wine64 wine)
+command -v Xvfb >/dev/null || missing+=(xvfb)
+command -v cmake >/dev/null || missing+=(cmake)
+[ -f /usr/src/googletest/CMakeLists.txt ] || missing+=(googletest)
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo=()
+  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+  log "installing ${missing[*]}"
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q >/dev/null
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
+    apt-get install -y -q --no-install-recommends "${missing[@]}" >/dev/null
+fi
+wine=/usr/lib/wine/wine64
+wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver64)
+
+# --- build -----------------------------------------------------------------
+cmake -S "$repo" -B "$build" -DFENDREL_CORE_ONLY=ON \
+  -DCMAKE_TOOLCHAIN_FILE="$repo/cmake/mingw-w64-x86_64.cmake" >/dev/null
+cmake --build "$build" -j2
+
+# --- X server and Wine prefix ------------------------------------------------
+work=$(mktemp -d "${TMPDIR:-/tmp}/fendrel-wine.XXXXXX")
+xvfb_pid=""
+export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEARCH=win64
+
+cleanup() {
+  set +e
+  if [ -d "$WINEPREFIX" ]; then
+    "$wineserver" -k 2>/dev/null
+    "$wineserver" -w 2>/dev/null
+  fi
+  if [ -n "$xvfb_pid" ]; then
+    kill "$xvfb_pid" 2>/dev/null
+    wait "$xvfb_pid" 2>/dev/null
+  fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+# Xvfb picks a free display itself and writes its number to the pipe.
+mkfifo "$work/display"
+Xvfb -displayfd 4 -screen 0 1024x768x24 -nolisten tcp -noreset 4>"$work/display" \
+  >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+read -r -t 20 display_number <"$work/display" || { log "Xvfb did not start"; exit 1; }
+export DISPLAY=":$display_number"
+log "Xvfb on $DISPLAY, prefix in $WINEPREFIX"
+
+"$wine" wineboot -i >"$work/wineboot.log" 2>&1
+# COM in the wineserver session that made the prefix hangs: start a fresh one.
+"$wineserver" -k 2>/dev/null || true
+"$wineserver" -w 2>/dev/null || true
+"$wineserver" -p
+
+# --- tests -----------------------------------------------------------------
+status=0
+(cd "$build" && ctest --output-on-failure) || status=$?
+exit "$status"
