@@ -1,0 +1,14 @@
+#pragma once
+
+namespace fendrel {
+
+class UserPrompt;
+
+// The catalogue has no slot for another entry; said when Add is pressed and
+// again when the editor would create the entry.
+void TellCatalogueFull(UserPrompt& prompt);
+
+// Edit or Delete with no entry to act on.
+void TellNoEntrySelected(UserPrompt& prompt);
+
+}  // namespace fendrel

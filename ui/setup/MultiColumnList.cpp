@@ -1,0 +1,161 @@
+#include "ui/setup/MultiColumnList.h"
+
+#include <QHeaderView>
+#include <QScrollBar>
+#include <numeric>
+
+namespace fendrel {
+
+namespace {
+
+bool AsNumber(const QString& text, qlonglong& value) {
+  bool ok = false;
+  value = text.toLongLong(&ok);
+  return ok;
+}
+
+}  // namespace
+
+int CompareCells(const QString& a, const QString& b) {
+  qlonglong x = 0;
+  qlonglong y = 0;
+  if (AsNumber(a, x) && AsNumber(b, y)) return x < y ? -1 : (x > y ? 1 : 0);
+  const int folded = a.compare(b, Qt::CaseInsensitive);
+  if (folded != 0) return folded;
+  return a.compare(b, Qt::CaseSensitive);
+}
+
+MultiColumnList::MultiColumnList(const QStringList& headers, QWidget* parent)
+    : QTreeWidget(parent) {
+  setColumnCount(static_cast<int>(headers.size()));
+  setHeaderLabels(headers);
+  setRootIsDecorated(false);
+  setItemsExpandable(false);
+  setUniformRowHeights(true);
+  setAllColumnsShowFocus(true);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setSelectionBehavior(QAbstractItemView::SelectRows);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setSortingEnabled(false);  // the list orders rows itself as they are added
+  header()->setSectionsClickable(true);
+  header()->setSectionsMovable(false);
+  header()->setStretchLastSection(false);
+
+  connect(header(), &QHeaderView::sectionClicked, this,
+          [this](int column) { emit HeaderClicked(column); });
+  connect(this, &QTreeWidget::itemSelectionChanged, this, [this] {
+    if (from_code_) return;
+    const int row = SelectedRow();
+    if (row >= 0) emit RowSelected(row);
+  });
+  connect(this, &QTreeWidget::itemDoubleClicked, this,
+          [this](QTreeWidgetItem* item, int) { emit RowDoubleClicked(indexOfTopLevelItem(item)); });
+}
+
+void MultiColumnList::Clear() {
+  from_code_ = true;
+  clear();
+  from_code_ = false;
+}
+
+void MultiColumnList::SetRowColor(const QColor& color) { row_color_ = color; }
+
+void MultiColumnList::AddRow(const QString& tab_separated) {
+  QStringList cells = tab_separated.split(QLatin1Char('\t'));
+  while (cells.size() < columnCount()) cells.append(QString());
+  auto* item = new QTreeWidgetItem(cells.mid(0, columnCount()));
+  if (row_color_.isValid()) {
+    for (int c = 0; c < columnCount(); ++c) item->setForeground(c, row_color_);
+  }
+  int at = topLevelItemCount();
+  if (sorted_) {
+    // After every row that does not come later: equal rows keep the order of adding.
+    at = 0;
+    while (at < topLevelItemCount()) {
+      QStringList existing;
+      for (int c = 0; c < columnCount(); ++c) existing.append(topLevelItem(at)->text(c));
+      if (RowBefore(cells, existing)) break;
+      ++at;
+    }
+  }
+  from_code_ = true;
+  insertTopLevelItem(at, item);
+  from_code_ = false;
+}
+
+bool MultiColumnList::RowBefore(const QStringList& a, const QStringList& b) const {
+  for (int column : key_order_) {
+    if (column < 0 || column >= a.size() || column >= b.size()) continue;
+    const int order = CompareCells(a[column], b[column]);
+    if (order != 0) return order < 0;
+  }
+  return false;
+}
+
+void MultiColumnList::SetSorted(bool on) { sorted_ = on; }
+
+void MultiColumnList::SetKeyOrder(const QString& columns) {
+  key_order_.clear();
+  for (const QString& part : columns.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+    bool ok = false;
+    const int column = part.trimmed().toInt(&ok);
+    if (ok) key_order_.push_back(column);
+  }
+}
+
+QString MultiColumnList::KeyOrder() const {
+  QStringList parts;
+  for (int column : key_order_) parts.append(QString::number(column));
+  return parts.join(QLatin1Char(','));
+}
+
+int MultiColumnList::RowCount() const { return topLevelItemCount(); }
+
+QString MultiColumnList::Text(int row, int column) const {
+  const QTreeWidgetItem* item = topLevelItem(row);
+  return item ? item->text(column) : QString();
+}
+
+int MultiColumnList::SelectedRow() const {
+  const QList<QTreeWidgetItem*> selected = selectedItems();
+  return selected.isEmpty() ? -1 : indexOfTopLevelItem(selected.first());
+}
+
+void MultiColumnList::SelectRow(int row) {
+  QTreeWidgetItem* item = topLevelItem(row);
+  if (!item) return;
+  from_code_ = true;
+  setCurrentItem(item);
+  item->setSelected(true);
+  scrollToItem(item);
+  from_code_ = false;
+}
+
+void MultiColumnList::SetColumnRatios(std::vector<int> ratios) {
+  ratios_ = std::move(ratios);
+  FitColumns();
+}
+
+void MultiColumnList::resizeEvent(QResizeEvent* event) {
+  QTreeWidget::resizeEvent(event);
+  FitColumns();
+}
+
+void MultiColumnList::FitColumns() {
+  const int sum = std::accumulate(ratios_.begin(), ratios_.end(), 0);
+  if (sum <= 0) return;
+  // Leave room for the scroll bar so that a long list does not hide a column.
+  const int width =
+      viewport()->width() -
+      (verticalScrollBar()->isVisible() ? 0 : verticalScrollBar()->sizeHint().width());
+  int used = 0;
+  for (std::size_t c = 0; c + 1 < ratios_.size(); ++c) {
+    const int w = width * ratios_[c] / sum;
+    setColumnWidth(static_cast<int>(c), w);
+    used += w;
+  }
+  if (!ratios_.empty()) setColumnWidth(static_cast<int>(ratios_.size()) - 1, width - used);
+}
+
+}  // namespace fendrel
