@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include "browser/AppPaths.h"
+#include "browser_fakes.h"
+
+namespace fendrel {
+namespace {
+
+using platform::RegistryHive;
+using test::FakeRegistry;
+using test::FakeValue;
+
+const std::string kKey = kNavigatorKey;
+const std::string kMarker = "--Not String--";
+
+std::string Read(FakeRegistry& registry) {
+  return ReadAppPath(registry, RegistryHive::LocalMachine, kKey, "");
+}
+
+struct ValueCase {
+  const char* what;
+  std::optional<FakeValue> value;
+  std::string expected;
+};
+
+TEST(ReadAppPath, GivesPlainStringsWithTerminatorAndMarksEverythingElse) {
+  const std::string path = "C:\\Program Files\\Netscape\\Program\\netscape.exe";
+  const std::string longest = std::string(255, 'x') + '\0';  // 256 bytes, terminator included
+  const std::string too_long = std::string(256, 'x') + '\0';
+  const std::vector<ValueCase> cases = {
+      {"plain string", FakeValue{platform::kRegSz, path + '\0'}, path + '\0'},
+      {"expandable string", FakeValue{platform::kRegExpandSz, path + '\0'}, kMarker},
+      {"binary value", FakeValue{3, path}, kMarker},
+      {"256 bytes with terminator", FakeValue{platform::kRegSz, longest}, longest},
+      {"257 bytes with terminator", FakeValue{platform::kRegSz, too_long}, kMarker},
+      {"no default value", std::nullopt, kMarker},
+      {"empty string", FakeValue{platform::kRegSz, std::string(1, '\0')}, std::string(1, '\0')},
+      {"string stored without terminator", FakeValue{platform::kRegSz, path}, path + '\0'},
+  };
+  for (const ValueCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    FakeRegistry registry;
+    registry.keys[kKey] = c.value;
+    EXPECT_EQ(Read(registry), c.expected);
+    ASSERT_EQ(registry.log->buffer_sizes.size(), 1u);
+    EXPECT_EQ(registry.log->buffer_sizes[0], 256u);
+    EXPECT_EQ(registry.log->closes, 1);
+  }
+}
+
+TEST(ReadAppPath, KeyThatCannotBeOpenedGivesEmptyText) {
+  FakeRegistry registry;
+  EXPECT_EQ(Read(registry), "");
+  EXPECT_TRUE(registry.log->buffer_sizes.empty());
+}
+
+TEST(ReadAppPath, FindersReadTheDefaultValueOfTheirOwnKey) {
+  FakeRegistry registry;
+  registry.keys[kNavigatorKey] = FakeValue{platform::kRegSz, std::string("nav\0", 4)};
+  registry.keys[kExplorerKey] = FakeValue{platform::kRegSz, std::string("iex\0", 4)};
+  EXPECT_EQ(FindNavigator(registry), std::string("nav\0", 4));
+  EXPECT_EQ(FindExplorer(registry), std::string("iex\0", 4));
+  EXPECT_EQ(registry.log->opened,
+            (std::vector<std::string>{
+                "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\netscape.exe",
+                "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\iexplore.exe"}));
+}
+
+}  // namespace
+}  // namespace fendrel

@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include "ScriptedPrompt.h"
+#include "app/ProgramRecord.h"
+#include "browser/AppPaths.h"
+#include "browser/BrowserDetection.h"
+#include "browser_fakes.h"
+
+namespace fendrel {
+namespace {
+
+using namespace std::string_literals;
+using test::FakeRegistry;
+using test::FakeValue;
+using test::ScriptedPrompt;
+
+const std::string kNavigator = "C:\\Program Files\\Netscape\\Communicator\\Program\\netscape.exe";
+const std::string kExplorerDirectory = "C:\\Program Files\\Internet Explorer\\";
+const std::string kExplorer = kExplorerDirectory + "iexplore.exe";
+
+FakeValue Plain(const std::string& text) { return {platform::kRegSz, text + '\0'}; }
+
+struct Installed {
+  std::optional<FakeValue> navigator;  // nullopt: key missing
+  std::optional<FakeValue> explorer;
+};
+
+FakeRegistry RegistryWith(const Installed& installed) {
+  FakeRegistry registry;
+  if (installed.navigator) registry.keys[kNavigatorKey] = installed.navigator;
+  if (installed.explorer) registry.keys[kExplorerKey] = installed.explorer;
+  return registry;
+}
+
+struct Row {
+  bool navigator;
+  bool explorer;
+  bool option1_enabled;
+  bool option2_enabled;
+  const char* choice;  // nullptr: as read from the settings file
+  bool message;
+};
+
+TEST(DetectBrowsers, EveryRowOfTheOutcomeTable) {
+  const Row rows[] = {
+      {true, true, true, true, nullptr, false},
+      {false, true, true, false, "IE", false},
+      {true, false, false, true, "NN", false},
+      {false, false, false, false, "NN", true},
+  };
+  for (const Row& row : rows) {
+    for (const char* from_file : {"IE", "NN"}) {
+      SCOPED_TRACE(::testing::Message() << "navigator " << row.navigator << ", explorer "
+                                        << row.explorer << ", file says " << from_file);
+      FakeRegistry registry =
+          RegistryWith({row.navigator ? std::optional(Plain(kNavigator)) : std::nullopt,
+                        row.explorer ? std::optional(Plain(kExplorer)) : std::nullopt});
+      ProgramRecord record;
+      record.BrowserChoice = from_file;
+      ScriptedPrompt prompt;
+
+      RunBrowserDetection(record, registry, prompt);
+
+      EXPECT_EQ(record.BrowserOptions.Option1Enabled, row.option1_enabled);
+      EXPECT_EQ(record.BrowserOptions.Option2Enabled, row.option2_enabled);
+      EXPECT_EQ(record.BrowserChoice, row.choice ? row.choice : from_file);
+      EXPECT_EQ(record.NavigatorPath, row.navigator ? kNavigator : "");
+      EXPECT_EQ(record.ExplorerPath, row.explorer ? kExplorer + '\0' : "");
+      EXPECT_EQ(record.ExplorerDir, row.explorer ? kExplorerDirectory : "");
+      EXPECT_EQ(NoBrowserFound(record), row.message);
+      ASSERT_EQ(prompt.shown.size(), row.message ? 1u : 0u);
+      if (row.message) {
+        EXPECT_EQ(prompt.shown[0].text,
+                  "Both Netscape Navigator\rand Internet Explorer are\rnot found on your "
+                  "computer\r\rFendrel will not function !");
+        EXPECT_EQ(prompt.shown[0].title, "Fendrel");
+        EXPECT_EQ(prompt.shown[0].icon, UserPrompt::Icon::Critical);
+        EXPECT_EQ(prompt.shown[0].buttons, UserPrompt::Buttons::Ok);
+      }
+    }
+  }
+}
+
+struct ExplorerCase {
+  const char* what;
+  std::string value;  // stored as a plain string with terminator
+  std::string dir;
+};
+
+TEST(DetectBrowsers, ExplorerDirIsThePathWithoutFileNameAndTerminator) {
+  const ExplorerCase cases[] = {
+      {"full path", kExplorer, kExplorerDirectory}, {"bare file name", "iexplore.exe", ""},
+      {"shorter than the file name", "ie.exe", ""}, {"empty string", "", ""},
+      {"root folder", "C:\\iexplore.exe", "C:\\"},
+  };
+  for (const ExplorerCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    FakeRegistry registry = RegistryWith({Plain(kNavigator), Plain(c.value)});
+    ProgramRecord record;
+    record.BrowserChoice = "NN";
+    DetectBrowsers(record, registry);
+    EXPECT_EQ(record.ExplorerDir, c.dir);
+  }
+}
+
+TEST(DetectBrowsers, BareExplorerFileNameWithoutNavigatorDisablesBothAndWarns) {
+  FakeRegistry registry = RegistryWith({std::nullopt, Plain("iexplore.exe")});
+  ProgramRecord record;
+  record.BrowserChoice = "NN";
+  ScriptedPrompt prompt;
+  RunBrowserDetection(record, registry, prompt);
+  EXPECT_FALSE(record.BrowserOptions.Option1Enabled);
+  EXPECT_FALSE(record.BrowserOptions.Option2Enabled);
+  EXPECT_EQ(record.ExplorerPath, std::string("iexplore.exe") + '\0');
+  EXPECT_EQ(prompt.shown.size(), 1u);
+}
+
+TEST(DetectBrowsers, ValuesThatAreNoPlainStringCountAsFound) {
+  FakeRegistry registry =
+      RegistryWith({FakeValue{platform::kRegExpandSz, "%ProgramFiles%\\nn.exe"s + '\0'},
+                    FakeValue{platform::kRegExpandSz, "%ProgramFiles%\\iexplore.exe"s + '\0'}});
+  ProgramRecord record;
+  record.BrowserChoice = "IE";
+  ScriptedPrompt prompt;
+  RunBrowserDetection(record, registry, prompt);
+  EXPECT_EQ(record.NavigatorPath, "--Not String-");
+  EXPECT_EQ(record.ExplorerPath, "--Not String--");
+  EXPECT_EQ(record.ExplorerDir, "-");
+  EXPECT_TRUE(record.BrowserOptions.Option1Enabled);
+  EXPECT_TRUE(record.BrowserOptions.Option2Enabled);
+  EXPECT_EQ(record.BrowserChoice, "IE");
+  EXPECT_TRUE(prompt.shown.empty());
+}
+
+TEST(DetectBrowsers, NavigatorPathKeepsBlanksAndNonAsciiBytes) {
+  const std::string path = "D:\\Programme\\Netscape Kommunikator \xC3\xBC\\netscape.exe";
+  FakeRegistry registry = RegistryWith({Plain(path), std::nullopt});
+  ProgramRecord record;
+  DetectBrowsers(record, registry);
+  EXPECT_EQ(record.NavigatorPath, path);
+  EXPECT_EQ(record.BrowserChoice, "NN");
+}
+
+}  // namespace
+}  // namespace fendrel
