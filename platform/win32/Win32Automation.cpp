@@ -1,8 +1,9 @@
 #include "platform/win32/Win32Automation.h"
 
+#include <windows.h>
+// The COM headers build on the types of windows.h.
 #include <objbase.h>
 #include <oleauto.h>
-#include <windows.h>
 
 #include <cstdio>
 #include <mutex>

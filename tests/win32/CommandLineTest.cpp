@@ -9,61 +9,6 @@
 namespace fendrel::wintest {
 namespace {
 
-struct Recorded {
-  std::vector<std::string> crt;
-  std::vector<std::string> shell;
-  std::string command_line;
-};
-
-std::vector<std::string> SplitNuls(const std::string& bytes, std::size_t& at, int count) {
-  std::vector<std::string> items;
-  for (int i = 0; i < count; ++i) {
-    std::size_t end = bytes.find('\0', at);
-    if (end == std::string::npos) break;
-    items.push_back(bytes.substr(at, end - at));
-    at = end + 1;
-  }
-  return items;
-}
-
-Recorded Parse(const std::string& bytes) {
-  Recorded recorded;
-  int crt_count = 0;
-  int shell_count = 0;
-  std::sscanf(bytes.c_str(), "crt %d shell %d", &crt_count, &shell_count);
-  std::size_t at = bytes.find('\n') + 1;
-  recorded.crt = SplitNuls(bytes, at, crt_count);
-  recorded.shell = SplitNuls(bytes, at, shell_count);
-  recorded.command_line = bytes.substr(std::min(at + 1, bytes.size()));
-  return recorded;
-}
-
-// The recorder, installed the way a browser is: under a folder with a blank.
-class InstalledRecorder {
- public:
-  InstalledRecorder() : folder_(L"fendrel cmdline") {
-    std::wstring install = folder_ / L"Program Files";
-    CreateDirectoryW(install.c_str(), nullptr);
-    install += L"\\Navigator dir";
-    CreateDirectoryW(install.c_str(), nullptr);
-    program_ = install + L"\\netscape.exe";
-    log_ = install + L"\\argv.bin";
-    CopyFileW((TestProgramFolder() + L"\\argv_recorder.exe").c_str(), program_.c_str(), FALSE);
-  }
-  std::string program() const { return Narrow(program_); }
-  std::wstring log() const { return log_; }
-  void Forget() const { DeleteFileW(log_.c_str()); }
-  std::optional<Recorded> Await() const {
-    if (!WaitForFile(log_, 15s)) return std::nullopt;
-    return Parse(*ReadBytes(log_));
-  }
-
- private:
-  TempFolder folder_;
-  std::wstring program_;
-  std::wstring log_;
-};
-
 struct AddressCase {
   const char* name;
   std::string address;

@@ -1,9 +1,11 @@
 #include "tests/win32/TestSupport.h"
 
-// winsock2.h must come before windows.h.
-#include <windows.h>
 #include <winsock2.h>
 #include <ws2tcpip.h>
+// After winsock2.h, which refuses to follow it.
+#include <windows.h>
+
+#include <cstdio>
 
 #include "platform/win32/CommandLine.h"
 
@@ -138,16 +140,28 @@ std::string WaitForContent(const std::wstring& path, const std::string& text,
   }
 }
 
-ChildProcess::ChildProcess(const std::wstring& program,
-                           const std::vector<std::wstring>& arguments) {
+ChildProcess::ChildProcess(const std::wstring& program, const std::vector<std::wstring>& arguments,
+                           bool quiet) {
   std::vector<std::string> narrow;
   for (const std::wstring& argument : arguments) narrow.push_back(Narrow(argument));
   std::wstring line = Widen(platform::win32::BuildCommandLine(Narrow(program), narrow));
   STARTUPINFOW startup = {};
   startup.cb = sizeof(startup);
+  HANDLE nul = INVALID_HANDLE_VALUE;
+  if (quiet) {
+    SECURITY_ATTRIBUTES inherit = {sizeof(inherit), nullptr, TRUE};
+    nul = CreateFileW(L"NUL", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                      &inherit, OPEN_EXISTING, 0, nullptr);
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = nul;
+    startup.hStdOutput = nul;
+    startup.hStdError = nul;
+  }
   PROCESS_INFORMATION info = {};
-  if (CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                     &startup, &info)) {
+  BOOL started = CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, quiet, 0, nullptr,
+                                nullptr, &startup, &info);
+  if (nul != INVALID_HANDLE_VALUE) CloseHandle(nul);
+  if (started) {
     CloseHandle(info.hThread);
     process_ = info.hProcess;
   }
@@ -179,9 +193,51 @@ void ChildProcess::Terminate() {
 int RunReg(const std::vector<std::wstring>& arguments) {
   wchar_t system[MAX_PATH + 1] = {};
   GetSystemDirectoryW(system, MAX_PATH);
-  ChildProcess reg(std::wstring(system) + L"\\reg.exe", arguments);
+  ChildProcess reg(std::wstring(system) + L"\\reg.exe", arguments, true);
   std::optional<unsigned long> code = reg.Wait(30s);
   return code ? static_cast<int>(*code) : -1;
+}
+
+namespace {
+
+std::vector<std::string> SplitNuls(const std::string& bytes, std::size_t& at, int count) {
+  std::vector<std::string> items;
+  for (int i = 0; i < count; ++i) {
+    std::size_t end = bytes.find('\0', at);
+    if (end == std::string::npos) break;
+    items.push_back(bytes.substr(at, end - at));
+    at = end + 1;
+  }
+  return items;
+}
+
+Recorded ParseRecord(const std::string& bytes) {
+  Recorded recorded;
+  int crt_count = 0;
+  int shell_count = 0;
+  std::sscanf(bytes.c_str(), "crt %d shell %d", &crt_count, &shell_count);
+  std::size_t at = bytes.find('\n') + 1;
+  recorded.crt = SplitNuls(bytes, at, crt_count);
+  recorded.shell = SplitNuls(bytes, at, shell_count);
+  recorded.command_line = bytes.substr(std::min(at + 1, bytes.size()));
+  return recorded;
+}
+
+}  // namespace
+
+InstalledRecorder::InstalledRecorder() : folder_(L"fendrel recorder") {
+  std::wstring install = folder_ / L"Program Files";
+  CreateDirectoryW(install.c_str(), nullptr);
+  install += L"\\Navigator dir";
+  CreateDirectoryW(install.c_str(), nullptr);
+  program_ = install + L"\\netscape.exe";
+  log_ = install + L"\\argv.bin";
+  CopyFileW((TestProgramFolder() + L"\\argv_recorder.exe").c_str(), program_.c_str(), FALSE);
+}
+
+std::optional<Recorded> InstalledRecorder::Await(std::chrono::milliseconds limit) const {
+  if (!WaitForFile(log_, limit)) return std::nullopt;
+  return ParseRecord(ReadBytes(log_).value_or(""));
 }
 
 LocalHttpServer::LocalHttpServer() {

@@ -56,7 +56,9 @@ std::string WaitForContent(const std::wstring& path, const std::string& text,
 // A child program the test owns; ended when the object goes.
 class ChildProcess {
  public:
-  ChildProcess(const std::wstring& program, const std::vector<std::wstring>& arguments);
+  // quiet: its standard handles go to NUL.
+  ChildProcess(const std::wstring& program, const std::vector<std::wstring>& arguments,
+               bool quiet = false);
   ChildProcess(const ChildProcess&) = delete;
   ChildProcess& operator=(const ChildProcess&) = delete;
   ~ChildProcess();
@@ -93,6 +95,30 @@ class LocalHttpServer {
   std::mutex mutex_;
   std::vector<std::string> lines_;
   std::thread thread_;
+};
+
+// What the argument recorder saw: its arguments as the C runtime and as
+// CommandLineToArgvW split them, and its raw command line.
+struct Recorded {
+  std::vector<std::string> crt;
+  std::vector<std::string> shell;
+  std::string command_line;
+};
+
+// The argument recorder, installed the way a browser is: as netscape.exe under
+// a folder with blanks.
+class InstalledRecorder {
+ public:
+  InstalledRecorder();
+  std::string program() const { return Narrow(program_); }
+  bool Ran() const { return FileExists(log_); }
+  // What the recorder saw, once it has run; nullopt when it did not run in time.
+  std::optional<Recorded> Await(std::chrono::milliseconds limit = 15s) const;
+
+ private:
+  TempFolder folder_;
+  std::wstring program_;
+  std::wstring log_;
 };
 
 // Message boxes answered with OK and remembered.
