@@ -9,6 +9,7 @@
 #include "TestFiles.h"
 #include "app/ProgramRecord.h"
 #include "browser/BrowserBridge.h"
+#include "platform/posix/BrowserLocator.h"
 #include "platform/posix/PosixProcessStarter.h"
 #include "platform/posix/UrlOpenerAutomation.h"
 #include "posix_recorder.h"
@@ -54,7 +55,9 @@ class ScopedEnvironment {
 class UrlOpenerRoute : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!platform::posix::IsExecutableFile("/usr/bin/xdg-open")) GTEST_SKIP() << "no xdg-open";
+    if (!platform::posix::LocateUrlOpener(platform::posix::ProcessEnvironment())) {
+      GTEST_SKIP() << "xdg-open is not installed";
+    }
     const std::string home = dir / "home";
     const std::string applications = home + "/.local/share/applications";
     fs::create_directories(applications);
