@@ -97,7 +97,10 @@ void CatalogueTab::FillEngineList() {
 void CatalogueTab::FillStartupBox() {
   const EngineCatalogue& catalogue = windows_.Record().Catalogue;
   for (int k = 0; k < catalogue.EngineCount; ++k) total_->insertItem(k, QString::number(k + 1));
-  total_->setEditText(FromUtf8(catalogue.StartupEngine));
+  // The arrow keys then move on from the number shown.
+  const QString startup = FromUtf8(catalogue.StartupEngine);
+  total_->setCurrentIndex(total_->findText(startup));
+  total_->setEditText(startup);
 }
 
 void CatalogueTab::SelectCurrentRow() {

@@ -133,9 +133,14 @@ void SetupWindow::closeEvent(QCloseEvent* event) {
     return;
   }
   event->accept();
+  WindowSet& windows = windows_;
   CloseRoutine();
   // The window set lets go of it now and deletes it once this event is over.
-  windows_.DestroySetup();
+  windows.DestroySetup();
+  // A window that is gone no longer counts as the one that was active before,
+  // so the main window's activation routine is run here rather than left to
+  // the focus change.
+  windows.Main().Activate();
 }
 
 }  // namespace fendrel

@@ -1,0 +1,161 @@
+#pragma once
+
+// A whole program for the setup-window and editor tests: a program folder with
+// its fendrel.ini, the record, scripted seams and the three windows, started
+// the way the program starts.
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "UiTestSupport.h"
+#include "ui/common/WindowSet.h"
+#include "ui/edit/EditWindow.h"
+#include "ui/main/MainWindow.h"
+#include "ui/setup/CatalogueTab.h"
+#include "ui/setup/GeneralTab.h"
+#include "ui/setup/SetupWindow.h"
+
+namespace fendrel::testing {
+
+// Waits until `window` is the program's focus window. QTest's own wait takes a
+// window as active while its transient parent is, which is too early here.
+inline bool WaitFocus(QWidget& window) {
+  return QTest::qWaitFor([&] {
+    return window.windowHandle() && QGuiApplication::focusWindow() == window.windowHandle();
+  });
+}
+
+class Program {
+ public:
+  explicit Program(const IniSpec& spec,
+                   std::unique_ptr<FakeRegistry> registry = FakeRegistry::WithBothBrowsers())
+      : services_(record) {
+    folder.WriteIni(spec);
+    record.ProgramDir = folder.Path();
+    windows = std::make_unique<WindowSet>(record, services_.Get());
+    windows->Main().SetQuit([] {});
+    windows->Main().Start(*registry);
+    EXPECT_TRUE(WaitFocus(windows->Main()));
+  }
+  ~Program() {
+    windows.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  MainWindow& Main() { return windows->Main(); }
+  SetupWindow& Setup() { return windows->Setup(); }
+  EditWindow& Edit() { return windows->Edit(); }
+  CatalogueTab& Tab() { return *Setup().Catalogue(); }
+  MultiColumnList& List() { return *Tab().List(); }
+  ScriptedPrompt& Prompt() { return services_.prompt; }
+  ScriptedFileDialog& Files() { return services_.files; }
+
+  // The user's way in: the main window's setup button.
+  void OpenSetup() {
+    Click(Child<QPushButton>(&Main(), "setup_button"));
+    EXPECT_TRUE(WaitFocus(Setup()));
+  }
+  // The user picks a tab of the setup window.
+  void ShowTab(int index) {
+    QTabBar* bar = Setup().Tabs()->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+    EXPECT_EQ(Setup().Tabs()->currentIndex(), index);
+  }
+  void ShowEngines() { ShowTab(0); }
+  void Done() {
+    Click(Setup().DoneButton());
+    EXPECT_TRUE(WaitFocus(Main()));
+  }
+  void ClickEdit() { ClickToEditor(Tab().EditButton()); }
+  void ClickAdd() { ClickToEditor(Tab().AddButton()); }
+  void Ok() { BackToSetup(Edit().OkButton()); }
+  void Cancel() { BackToSetup(Edit().CancelButton()); }
+
+  // A user's click on row r of the engine list.
+  void ClickRow(int row) {
+    MultiColumnList& list = List();
+    ASSERT_TRUE(list.isVisible());
+    QTreeWidgetItem* item = list.topLevelItem(row);
+    ASSERT_NE(item, nullptr);
+    const QRect place = list.visualItemRect(item);
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, place.center());
+  }
+  void ClickHeader(int column) {
+    MultiColumnList& list = List();
+    ASSERT_TRUE(list.isVisible());
+    QHeaderView* header = list.header();
+    const int x = header->sectionViewportPosition(column) + header->sectionSize(column) / 2;
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, header->height() / 2));
+  }
+
+  // Column c of every row, top to bottom.
+  std::vector<std::string> Column(int c) {
+    std::vector<std::string> texts;
+    for (int r = 0; r < List().RowCount(); ++r) texts.push_back(Utf8(List().Text(r, c)));
+    return texts;
+  }
+  std::vector<std::string> StartupItems() {
+    std::vector<std::string> items;
+    QComboBox* box = Tab().StartupBox();
+    for (int i = 0; i < box->count(); ++i) items.push_back(Utf8(box->itemText(i)));
+    return items;
+  }
+  std::string SelectedId() {
+    const int row = List().SelectedRow();
+    return row < 0 ? std::string() : Utf8(List().Text(row, 0));
+  }
+
+  static void Click(QAbstractButton* button) {
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->isVisible()) << Utf8(button->objectName());
+    QTest::mouseClick(button, Qt::LeftButton);
+  }
+
+  FixtureFolder folder;
+  ProgramRecord record;
+  std::unique_ptr<WindowSet> windows;
+
+ private:
+  void ClickToEditor(QAbstractButton* button) {
+    Click(button);
+    if (windows->HasEdit() && Edit().isVisible()) {
+      EXPECT_TRUE(WaitFocus(Edit()));
+    }
+  }
+  void BackToSetup(QAbstractButton* button) {
+    Click(button);
+    if (!Edit().isVisible()) {
+      EXPECT_TRUE(WaitFocus(Setup()));
+    }
+  }
+
+  ScriptedServices services_;
+};
+
+// n entries named "Engine k" in category "Cat k" (k = 1..n).
+inline std::vector<EngineEntry> NumberedEntries(int n) {
+  std::vector<EngineEntry> entries;
+  for (int k = 1; k <= n; ++k) {
+    entries.push_back(Entry("Engine " + std::to_string(k), "Cat " + std::to_string(k),
+                            "http://home" + std::to_string(k) + ".test/",
+                            "http://adv" + std::to_string(k) + ".test/",
+                            "http://s" + std::to_string(k) + ".test/?q="));
+  }
+  return entries;
+}
+
+inline IniSpec SpecWith(std::vector<EngineEntry> entries, std::string startup = "1") {
+  IniSpec spec;
+  spec.entries = std::move(entries);
+  spec.startup = std::move(startup);
+  return spec;
+}
+
+}  // namespace fendrel::testing

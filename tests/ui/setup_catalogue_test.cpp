@@ -1,0 +1,221 @@
+#include <QHeaderView>
+
+#include "SetupTestSupport.h"
+
+namespace fendrel::testing {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+TEST(CatalogueTab, ListsEveryEntryWithItsNumberAndTheStartupBoxItsNumbers) {
+  Program program(SpecWith(NumberedEntries(5), "2"));
+  program.OpenSetup();
+  program.ShowEngines();
+  MultiColumnList& list = program.List();
+  ASSERT_EQ(list.columnCount(), 3);
+  EXPECT_EQ(list.headerItem()->text(0), "id.");
+  EXPECT_EQ(list.headerItem()->text(1), "Category");
+  EXPECT_EQ(list.headerItem()->text(2), "Engine Name");
+  EXPECT_LT(list.columnWidth(0), list.columnWidth(1));
+  EXPECT_LT(list.columnWidth(1), list.columnWidth(2));
+
+  EXPECT_EQ(program.Column(0), (Texts{"1", "2", "3", "4", "5"}));
+  EXPECT_EQ(program.Column(1), (Texts{"Cat 1", "Cat 2", "Cat 3", "Cat 4", "Cat 5"}));
+  EXPECT_EQ(program.Column(2), (Texts{"Engine 1", "Engine 2", "Engine 3", "Engine 4", "Engine 5"}));
+  for (int r = 0; r < list.RowCount(); ++r) {
+    for (int c = 0; c < 3; ++c) {
+      EXPECT_EQ(list.topLevelItem(r)->foreground(c).color(), QColor(0, 255, 255));
+    }
+  }
+  EXPECT_EQ(program.StartupItems(), (Texts{"1", "2", "3", "4", "5"}));
+  EXPECT_EQ(program.Tab().StartupBox()->currentText(), "2");
+  EXPECT_EQ(program.SelectedId(), "2");  // the entry the main window showed
+}
+
+TEST(CatalogueTab, DeletingEntryThreeOfFiveRenumbersAndSelectsTheLast) {
+  Program program(SpecWith(NumberedEntries(5), "2"));
+  program.OpenSetup();
+  program.ShowEngines();
+  program.ClickRow(2);
+  ASSERT_EQ(program.record.Catalogue.CurrentEngine, 3);
+
+  program.Prompt().Queue(UserPrompt::Answer::Yes);
+  Program::Click(program.Tab().DeleteButton());
+  ASSERT_EQ(program.Prompt().asked.size(), 1u);
+  const ScriptedPrompt::Asked& asked = program.Prompt().asked[0];
+  EXPECT_EQ(asked.text, "Delete this entry ?");
+  EXPECT_EQ(asked.title, "Fendrel");
+  EXPECT_EQ(asked.buttons, UserPrompt::Buttons::YesNo);
+  EXPECT_EQ(asked.icon, UserPrompt::Icon::Critical);
+
+  EXPECT_EQ(program.record.Catalogue.EngineCount, 4);
+  EXPECT_EQ(program.record.Catalogue.CurrentEngine, 4);
+  EXPECT_EQ(program.Column(0), (Texts{"1", "2", "3", "4"}));
+  EXPECT_EQ(program.Column(2), (Texts{"Engine 1", "Engine 2", "Engine 4", "Engine 5"}));
+  EXPECT_EQ(program.SelectedId(), "4");
+  EXPECT_EQ(program.StartupItems(), (Texts{"1", "2", "3", "4"}));
+  EXPECT_EQ(program.Tab().StartupBox()->currentText(), "2");
+  EXPECT_EQ(program.record.Catalogue.StartupEngine, "2");
+
+  // The main window shows the new last entry once the window closes.
+  program.Done();
+  EXPECT_EQ(Child<QComboBox>(&program.Main(), "eng_combo")->currentText(), "Engine 5");
+}
+
+TEST(CatalogueTab, AnsweringNoChangesNothing) {
+  Program program(SpecWith(NumberedEntries(5)));
+  program.OpenSetup();
+  program.ShowEngines();
+  program.ClickRow(2);
+  const EngineCatalogue before = program.record.Catalogue;
+  program.Prompt().Queue(UserPrompt::Answer::No);
+  Program::Click(program.Tab().DeleteButton());
+  EXPECT_EQ(program.Prompt().asked.size(), 1u);
+  EXPECT_EQ(program.record.Catalogue.EngineCount, 5);
+  EXPECT_EQ(program.record.Catalogue.CurrentEngine, 3);
+  for (int n = 1; n <= 5; ++n) EXPECT_EQ(program.record.Catalogue.Entry(n), before.Entry(n));
+  EXPECT_EQ(program.Column(0), (Texts{"1", "2", "3", "4", "5"}));
+  EXPECT_EQ(program.SelectedId(), "3");
+}
+
+TEST(CatalogueTab, EditAndDeleteWithNoEntryToActOnOnlySaySo) {
+  // An empty catalogue, and a start-up number that names no entry.
+  for (const auto& [entries, startup] :
+       std::vector<std::pair<int, std::string>>{{0, "1"}, {3, "9"}}) {
+    Program program(SpecWith(NumberedEntries(entries), startup));
+    program.OpenSetup();
+    program.ShowEngines();
+    EXPECT_EQ(program.List().SelectedRow(), -1);
+    Program::Click(program.Tab().DeleteButton());
+    Program::Click(program.Tab().EditButton());
+    ASSERT_EQ(program.Prompt().asked.size(), 2u);
+    for (const ScriptedPrompt::Asked& asked : program.Prompt().asked) {
+      EXPECT_EQ(asked.text, "Please select an entry first.");
+      EXPECT_EQ(asked.buttons, UserPrompt::Buttons::Ok);
+    }
+    EXPECT_EQ(program.record.Catalogue.EngineCount, entries);
+    EXPECT_EQ(program.record.EditorMode, 0);
+    EXPECT_FALSE(program.windows->HasEdit() && program.Edit().isVisible());
+    EXPECT_TRUE(program.Setup().isEnabled());
+  }
+}
+
+// Entries with equal categories and equal names, so that each key order
+// shows its second and third keys.
+std::vector<EngineEntry> SortingEntries() {
+  return {Entry("Zed", "Web"),     Entry("alpha", "News"), Entry("Alpha", "Web"),
+          Entry("Mid", "news"),    Entry("Alpha", "Web"),  Entry("Beta", "Images"),
+          Entry("Alpha", "Books"), Entry("Mid", "Web"),    Entry("Beta", "Web"),
+          Entry("Gamma", "Web"),   Entry("Gamma", "Books")};
+}
+
+TEST(CatalogueTab, HeadersSortByTheirKeyOrders) {
+  Program program(SpecWith(SortingEntries(), "6"));
+  program.OpenSetup();
+  program.ShowEngines();
+
+  program.ClickHeader(1);  // category, name, number
+  EXPECT_EQ(program.Column(0), (Texts{"7", "11", "6", "2", "4", "3", "5", "9", "10", "8", "1"}));
+  EXPECT_EQ(program.SelectedId(), "6");
+  program.ClickHeader(1);  // again: the same order, never descending
+  EXPECT_EQ(program.Column(0), (Texts{"7", "11", "6", "2", "4", "3", "5", "9", "10", "8", "1"}));
+
+  program.ClickHeader(2);  // name, category, number
+  EXPECT_EQ(program.Column(0), (Texts{"7", "3", "5", "2", "6", "9", "11", "10", "4", "8", "1"}));
+  EXPECT_EQ(program.SelectedId(), "6");
+
+  program.ClickHeader(0);  // entry order
+  EXPECT_EQ(program.Column(0), (Texts{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11"}));
+  EXPECT_EQ(program.SelectedId(), "6");
+  EXPECT_EQ(program.record.Catalogue.CurrentEngine, 6) << "sorting selects nothing new";
+}
+
+TEST(CellOrder, NumbersByValueTextsWithoutRegardToCaseThenByCase) {
+  EXPECT_LT(CompareCells("9", "10"), 0);
+  EXPECT_GT(CompareCells("100", "11"), 0);
+  EXPECT_EQ(CompareCells("7", "7"), 0);
+  EXPECT_LT(CompareCells("alpha", "Beta"), 0);
+  EXPECT_LT(CompareCells("Alpha", "alpha"), 0);
+  EXPECT_GT(CompareCells("web", "Web"), 0);
+  EXPECT_LT(CompareCells("", "a"), 0);
+  EXPECT_LT(CompareCells("Alpha", "Alpha "), 0);
+}
+
+TEST(CatalogueTab, SortOrderSurvivesRebuildsAndHiding) {
+  Program program(SpecWith(SortingEntries(), "1"));
+  program.OpenSetup();
+  program.ShowEngines();
+  program.ClickHeader(2);
+  const Texts by_name = program.Column(2);
+  ASSERT_TRUE(std::is_sorted(by_name.begin(), by_name.end(), [](auto& a, auto& b) {
+    return CompareCells(QString::fromStdString(a), QString::fromStdString(b)) < 0;
+  }));
+
+  // A deletion rebuilds the list in the same order.
+  program.ClickRow(0);
+  program.Prompt().Queue(UserPrompt::Answer::Yes);
+  Program::Click(program.Tab().DeleteButton());
+  EXPECT_EQ(program.Column(0), (Texts{"3", "5", "2", "6", "8", "10", "9", "4", "7", "1"}));
+  EXPECT_EQ(program.SelectedId(), "10");
+
+  // So does hiding and opening again.
+  program.Done();
+  program.OpenSetup();
+  EXPECT_EQ(program.Setup().Tabs()->currentIndex(), 0);
+  EXPECT_EQ(program.Column(0), (Texts{"3", "5", "2", "6", "8", "10", "9", "4", "7", "1"}));
+  EXPECT_EQ(program.SelectedId(), "10");
+}
+
+TEST(CatalogueTab, SelectedRowIsWhatTheMainWindowShowsAfterDone) {
+  Program program(SpecWith(NumberedEntries(6), "1"));
+  ASSERT_EQ(Child<QComboBox>(&program.Main(), "eng_combo")->currentText(), "Engine 1");
+  program.OpenSetup();
+  program.ShowEngines();
+  program.ClickHeader(1);
+  program.ClickRow(4);
+  EXPECT_EQ(program.record.Catalogue.CurrentEngine, 5);
+  program.Done();
+  EXPECT_EQ(Child<QComboBox>(&program.Main(), "cat_combo")->currentText(), "Cat 5");
+  EXPECT_EQ(Child<QComboBox>(&program.Main(), "eng_combo")->currentText(), "Engine 5");
+
+  // The keyboard selects a row as a click does.
+  program.OpenSetup();
+  EXPECT_EQ(program.SelectedId(), "5");
+  program.List().setFocus();
+  QTest::keyClick(program.List().viewport(), Qt::Key_Up);
+  EXPECT_EQ(program.record.Catalogue.CurrentEngine, 4);
+}
+
+TEST(CatalogueTab, ClickThatLeavesNoRowSelectedKeepsTheCurrentEntry) {
+  Program program(SpecWith(NumberedEntries(3), "2"));
+  program.OpenSetup();
+  program.ShowEngines();
+  MultiColumnList& list = program.List();
+  // Below the last row, and a control-click that unselects the row.
+  QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, QPoint(10, list.viewport()->height() - 3));
+  EXPECT_EQ(program.record.Catalogue.CurrentEngine, 2);
+  const QRect row = list.visualItemRect(list.topLevelItem(1));
+  QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::ControlModifier, row.center());
+  EXPECT_EQ(program.record.Catalogue.CurrentEngine, 2);
+  program.Done();
+  EXPECT_EQ(Child<QComboBox>(&program.Main(), "eng_combo")->currentText(), "Engine 2");
+}
+
+TEST(CatalogueTab, DoubleClickOpensTheEditorOnTheRow) {
+  Program program(SpecWith(NumberedEntries(4), "1"));
+  program.OpenSetup();
+  program.ShowEngines();
+  MultiColumnList& list = program.List();
+  const QRect row = list.visualItemRect(list.topLevelItem(2));
+  QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, row.center());
+  QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, row.center());
+  ASSERT_TRUE(program.windows->HasEdit());
+  EXPECT_TRUE(program.Edit().isVisible());
+  EXPECT_EQ(program.record.EditorMode, 1);
+  EXPECT_EQ(program.Edit().windowTitle(), "Edit an entry");
+  EXPECT_EQ(program.Edit().NameBox()->text(), "Engine 3");
+  EXPECT_FALSE(program.Setup().isEnabled());
+}
+
+}  // namespace
+}  // namespace fendrel::testing
