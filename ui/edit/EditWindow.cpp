@@ -239,9 +239,13 @@ void EditWindow::PickLogo() {
 
 void EditWindow::closeEvent(QCloseEvent* event) {
   event->accept();
+  WindowSet& windows = windows_;
   CancelRoutine();
   // The window set lets go of it now and deletes it once this event is over.
-  windows_.DestroyEdit();
+  windows.DestroyEdit();
+  // A window that is gone no longer counts as the one that was active before,
+  // so the setup window's activation routine is run here, as after Cancel.
+  windows.Setup().ActivationRoutine();
 }
 
 }  // namespace fendrel

@@ -1,0 +1,433 @@
+#include <QLineEdit>
+
+#include "SetupTestSupport.h"
+#include "store/Settings.h"
+
+namespace fendrel::testing {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+const char* const kDuplicateText = "Duplicate name/category detected.\r\r       Please Correct.";
+
+std::vector<QLineEdit*> Boxes(EditWindow& edit) {
+  return {edit.NameBox(),   edit.CategoryBox(), edit.HomeBox(), edit.AdvancedBox(),
+          edit.PrefixBox(), edit.SuffixBox(),   edit.LogoBox()};
+}
+
+EngineEntry Shown(EditWindow& edit) {
+  std::vector<std::string> t;
+  for (QLineEdit* box : Boxes(edit)) t.push_back(Utf8(box->text()));
+  return EngineEntry{t[0], t[1], t[2], t[3], t[4], t[5], t[6]};
+}
+
+// Types the fields the way a user does, replacing what the boxes held.
+void Type(EditWindow& edit, const EngineEntry& entry) {
+  const std::vector<std::string> texts = {entry.name,   entry.category, entry.home, entry.advanced,
+                                          entry.prefix, entry.suffix,   entry.logo};
+  const std::vector<QLineEdit*> boxes = Boxes(edit);
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    boxes[i]->selectAll();
+    QTest::keyClick(boxes[i], Qt::Key_Delete);
+    QTest::keyClicks(boxes[i], QString::fromStdString(texts[i]));
+  }
+}
+
+QRgb PreviewColour(EditWindow& edit) {
+  const QPixmap preview = edit.Preview()->pixmap();
+  return preview.isNull() ? 0 : preview.toImage().pixel(1, 1);
+}
+
+TEST(EditWindow, IsBuiltAsDesignedAndCaptionedByMode) {
+  Program program(SpecWith(NumberedEntries(3), "2"));
+  program.OpenSetup();
+  program.ShowEngines();
+  program.ClickAdd();
+  EditWindow& edit = program.Edit();
+  EXPECT_EQ(edit.objectName(), "edit");
+  EXPECT_EQ(edit.windowTitle(), "Add an entry");
+  EXPECT_EQ(edit.size(), QSize(315, 247));
+  EXPECT_EQ(edit.windowType(), Qt::Dialog);
+  EXPECT_FALSE(edit.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+  EXPECT_FALSE(edit.windowFlags().testFlag(Qt::WindowSystemMenuHint));
+  EXPECT_EQ(Shown(edit), EngineEntry{});
+  EXPECT_TRUE(edit.Preview()->pixmap().isNull());
+  EXPECT_TRUE(edit.Preview()->hasScaledContents());
+  EXPECT_NE(edit.Preview()->frameShape(), QFrame::NoFrame);
+  const std::vector<std::pair<const char*, const char*>> labels = {
+      {"Label1", "Name:"},          {"Label2", "Category:"},       {"Label5", "Main URL :"},
+      {"Label6", "Advanced URL :"}, {"Label8", "Search Prefix :"}, {"Label10", "Search Suffix :"},
+      {"Label16", "Search Logo :"}};
+  for (const auto& [name, text] : labels) {
+    EXPECT_EQ(Utf8(Child<QLabel>(&edit, name)->text()), text) << name;
+  }
+  EXPECT_EQ(edit.PickButton()->text(), "..");
+  EXPECT_EQ(edit.OkButton()->text(), "OK");
+  EXPECT_EQ(edit.CancelButton()->text(), "Cancel");
+  EXPECT_NE(Child<QFrame>(&edit, "Mh3dFrame2"), nullptr);
+  EXPECT_FALSE(program.Setup().isEnabled());
+  EXPECT_FALSE(program.Main().isEnabled());
+
+  // Enter and Escape are no buttons' keys: the editor stays as it is.
+  Type(edit, Entry("Typed", "Cat 1"));
+  QTest::keyClick(edit.NameBox(), Qt::Key_Return);
+  QTest::keyClick(edit.NameBox(), Qt::Key_Escape);
+  EXPECT_TRUE(edit.isVisible());
+  EXPECT_EQ(edit.NameBox()->text(), "Typed");
+  EXPECT_EQ(program.record.Catalogue.EngineCount, 3);
+  program.Cancel();
+
+  program.ClickRow(2);
+  program.ClickEdit();
+  EXPECT_EQ(edit.windowTitle(), "Edit an entry");
+  EXPECT_EQ(Shown(edit), program.record.Catalogue.Entry(3));
+}
+
+TEST(EditWindow, EditingWithoutChangesIsAccepted) {
+  Program program(SpecWith(NumberedEntries(4), "1"));
+  program.OpenSetup();
+  program.ShowEngines();
+  program.ClickHeader(1);
+  program.ClickRow(1);
+  const int current = program.record.Catalogue.CurrentEngine;
+  const EngineEntry before = program.record.Catalogue.Entry(current);
+  program.ClickEdit();
+  program.Ok();
+  EXPECT_TRUE(program.Prompt().asked.empty());
+  EXPECT_FALSE(program.Edit().isVisible());
+  EXPECT_TRUE(program.Setup().isEnabled());
+  EXPECT_EQ(program.record.EditorMode, 0);
+  EXPECT_EQ(program.record.Catalogue.Entry(current), before);
+  EXPECT_EQ(program.SelectedId(), std::to_string(current));
+  EXPECT_TRUE(program.List().Sorted());
+}
+
+TEST(EditWindow, DuplicateTestComparesNameAndCategoryExactly) {
+  struct Case {
+    const char* what;
+    int edit_entry;  // 0: add
+    std::string name, category;
+    bool accepted;
+  };
+  const std::vector<Case> cases = {
+      {"same pair", 0, "Atlas", "Web", false},
+      {"other letter case", 0, "atlas", "Web", true},
+      {"category in other case", 0, "Atlas", "web", true},
+      {"trailing blank", 0, "Atlas ", "Web", true},
+      {"same name, other category", 0, "Atlas", "News", true},
+      {"same category, other name", 0, "Borealis", "Web", true},
+      {"second pair", 0, "Zeta", "News", false},
+      {"edit into another's pair", 2, "Atlas", "Web", false},
+      {"edit keeping its own pair", 2, "Zeta", "News", true},
+      {"edit into a new pair", 1, "Atlas", "News", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Program program(SpecWith({Entry("Atlas", "Web"), Entry("Zeta", "News")}, "1"));
+    program.OpenSetup();
+    program.ShowEngines();
+    if (c.edit_entry != 0) {
+      program.ClickRow(c.edit_entry - 1);
+      program.ClickEdit();
+    } else {
+      program.ClickAdd();
+    }
+    const EngineEntry typed = Entry(c.name, c.category, "http://typed.test/");
+    Type(program.Edit(), typed);
+    program.Ok();
+    EngineCatalogue& catalogue = program.record.Catalogue;
+    if (c.accepted) {
+      EXPECT_TRUE(program.Prompt().asked.empty());
+      EXPECT_FALSE(program.Edit().isVisible());
+      const int number = c.edit_entry != 0 ? c.edit_entry : 3;
+      EXPECT_EQ(catalogue.EngineCount, c.edit_entry != 0 ? 2 : 3);
+      EXPECT_EQ(catalogue.Entry(number), typed);
+      EXPECT_EQ(catalogue.CurrentEngine, number);
+    } else {
+      ASSERT_EQ(program.Prompt().asked.size(), 1u);
+      const ScriptedPrompt::Asked& asked = program.Prompt().asked[0];
+      EXPECT_EQ(asked.text, kDuplicateText);
+      EXPECT_EQ(asked.title, "ERROR");
+      EXPECT_EQ(asked.buttons, UserPrompt::Buttons::Ok);
+      EXPECT_EQ(asked.icon, UserPrompt::Icon::Critical);
+      EXPECT_TRUE(program.Edit().isVisible());
+      EXPECT_FALSE(program.Setup().isEnabled());
+      EXPECT_EQ(catalogue.EngineCount, 2);
+      EXPECT_EQ(catalogue.Entry(1), Entry("Atlas", "Web"));
+      EXPECT_EQ(catalogue.Entry(2), Entry("Zeta", "News"));
+    }
+  }
+}
+
+TEST(EditWindow, EmptyNameAndCategoryAreAPairLikeAnyOther) {
+  Program program(SpecWith(NumberedEntries(2), "1"));
+  program.OpenSetup();
+  program.ShowEngines();
+  program.ClickAdd();
+  program.Ok();
+  EXPECT_TRUE(program.Prompt().asked.empty());
+  EXPECT_EQ(program.record.Catalogue.EngineCount, 3);
+  EXPECT_EQ(program.record.Catalogue.Entry(3), EngineEntry{});
+  program.ClickAdd();
+  program.Ok();
+  ASSERT_EQ(program.Prompt().asked.size(), 1u);
+  EXPECT_EQ(program.Prompt().asked[0].text, kDuplicateText);
+  EXPECT_EQ(program.record.Catalogue.EngineCount, 3);
+}
+
+TEST(EditWindow, DuplicateMessageLeavesEveryTextInPlaceAPickedPathIncluded) {
+  Program program(SpecWith({Entry("Atlas", "Web")}, "1"));
+  const std::string blue = program.folder.WriteLogo("blue.bmp", Qt::blue);
+  program.OpenSetup();
+  program.ShowEngines();
+  program.ClickAdd();
+  EditWindow& edit = program.Edit();
+  const EngineEntry typed =
+      Entry("Atlas", "Web", "http://h.test/", "http://a.test/", "http://s.test/?q=", "&x=1");
+  Type(edit, typed);
+  program.Files().Queue(blue);
+  Program::Click(edit.PickButton());
+  ASSERT_EQ(edit.LogoBox()->text().toStdString(), blue);
+  ASSERT_EQ(PreviewColour(edit), QColor(Qt::blue).rgb());
+
+  program.Ok();
+  ASSERT_EQ(program.Prompt().asked.size(), 1u);
+  EngineEntry expected = typed;
+  expected.logo = blue;
+  EXPECT_EQ(Shown(edit), expected);
+  EXPECT_EQ(PreviewColour(edit), QColor(Qt::blue).rgb());
+  EXPECT_EQ(program.record.EditorMode, 2);
+
+  // Corrected, the same texts go in.
+  edit.CategoryBox()->setText("Maps");
+  program.Ok();
+  expected.category = "Maps";
+  EXPECT_EQ(program.record.Catalogue.Entry(2), expected);
+}
+
+TEST(EditWindow, AddingToTwelveGivesTheCurrentSelectedThirteenth) {
+  Program program(SpecWith(NumberedEntries(12), "4"));
+  program.OpenSetup();
+  program.ShowEngines();
+  QComboBox* total = program.Tab().StartupBox();
+  total->lineEdit()->setText("9");  // typed only: an accepted result puts 4 back
+  program.ClickAdd();
+  const EngineEntry typed =
+      Entry("New one", "Fresh", "http://new.test/", "", "http://new.test/?q=");
+  Type(program.Edit(), typed);
+  program.Ok();
+
+  const EngineCatalogue& catalogue = program.record.Catalogue;
+  EXPECT_EQ(catalogue.EngineCount, 13);
+  EXPECT_EQ(catalogue.CurrentEngine, 13);
+  EXPECT_EQ(catalogue.Entry(13), typed);
+  EXPECT_EQ(program.SelectedId(), "13");
+  EXPECT_EQ(program.Column(2).back(), "New one");
+  Texts numbers;
+  for (int k = 1; k <= 13; ++k) numbers.push_back(std::to_string(k));
+  EXPECT_EQ(program.StartupItems(), numbers);
+  EXPECT_EQ(total->currentText(), "4");
+  EXPECT_EQ(program.record.EditorMode, 0);
+
+  program.Done();
+  EXPECT_EQ(Child<QComboBox>(&program.Main(), "cat_combo")->currentText(), "Fresh");
+  EXPECT_EQ(Child<QComboBox>(&program.Main(), "eng_combo")->currentText(), "New one");
+
+  // Quit, start again: it is all there.
+  program.Main().Shutdown();
+  ProgramRecord again;
+  again.ProgramDir = program.folder.Path();
+  LoadSettings(again);
+  EXPECT_EQ(again.Catalogue.EngineCount, 13);
+  EXPECT_EQ(again.Catalogue.Entry(13), typed);
+  EXPECT_EQ(again.Catalogue.StartupEngine, "4");
+}
+
+TEST(EditWindow, CancelAfterChangesChangesNothingAndRebuildsNothing) {
+  Program program(SpecWith(NumberedEntries(5), "2"));
+  program.OpenSetup();
+  program.ShowEngines();
+  program.ClickHeader(2);
+  program.ClickRow(3);
+  const int current = program.record.Catalogue.CurrentEngine;
+  const EngineCatalogue before = program.record.Catalogue;
+  // Typed into the start-up box: a rebuild would put the start-up number back.
+  program.Tab().StartupBox()->lineEdit()->setText("9");
+
+  program.ClickEdit();
+  Type(program.Edit(), Entry("Changed", "Changed", "x", "y", "z", "w", "v"));
+  program.Cancel();
+  program.ClickAdd();
+  Type(program.Edit(), Entry("Added", "Added"));
+  program.Cancel();
+
+  EXPECT_EQ(program.record.EditorMode, 0);
+  EXPECT_FALSE(program.Edit().isVisible());
+  EXPECT_TRUE(program.Setup().isEnabled());
+  EXPECT_EQ(program.record.Catalogue.EngineCount, 5);
+  EXPECT_EQ(program.record.Catalogue.CurrentEngine, current);
+  for (int n = 1; n <= 5; ++n) EXPECT_EQ(program.record.Catalogue.Entry(n), before.Entry(n));
+  EXPECT_EQ(program.Tab().StartupBox()->currentText(), "9");
+  EXPECT_EQ(program.SelectedId(), std::to_string(current));
+
+  // The next opening shows the entry as it is, not what was typed.
+  program.ClickEdit();
+  EXPECT_EQ(Shown(program.Edit()), before.Entry(current));
+}
+
+TEST(EditWindow, LogoPickerDrivesTheDialogAndCancellingChangesNothing) {
+  IniSpec spec = SpecWith(NumberedEntries(2), "1");
+  Program program(spec);
+  const std::string red = program.folder.WriteLogo("red.bmp", Qt::red);
+  program.record.Catalogue.Slot(1).logo = red;
+  program.OpenSetup();
+  program.ShowEngines();
+  program.ClickEdit();
+  EditWindow& edit = program.Edit();
+  ASSERT_EQ(PreviewColour(edit), QColor(Qt::red).rgb());
+
+  program.Files().Queue(std::nullopt);
+  Program::Click(edit.PickButton());
+  ASSERT_EQ(program.Files().shown.size(), 1u);
+  const ScriptedFileDialog::Shown& shown = program.Files().shown[0];
+  EXPECT_EQ(shown.initial_dir, program.folder.Path() + "/logo");
+  EXPECT_EQ(shown.filter, "*.bmp");
+  EXPECT_EQ(shown.flags, 4);
+  EXPECT_EQ(shown.title, "Choose Picture");
+  EXPECT_EQ(shown.file_name, "*.bmp");
+  EXPECT_EQ(edit.LogoBox()->text().toStdString(), red);
+  EXPECT_EQ(PreviewColour(edit), QColor(Qt::red).rgb());
+
+  // A file that is no picture: its path goes in, the preview stays.
+  const std::string text_file = program.folder.Path() + "/logo/notes.bmp";
+  FixtureFolder::WriteFile(text_file, "not a bitmap");
+  program.Files().Queue(text_file);
+  Program::Click(edit.PickButton());
+  EXPECT_EQ(edit.LogoBox()->text().toStdString(), text_file);
+  EXPECT_EQ(PreviewColour(edit), QColor(Qt::red).rgb());
+  EXPECT_EQ(program.Files().shown.back().file_name, "*.bmp") << "each showing starts anew";
+
+  // A picked picture: absolute path, preview shown; Cancel drops it.
+  const std::string green = program.folder.WriteLogo("green.bmp", Qt::green);
+  program.Files().Queue(green);
+  Program::Click(edit.PickButton());
+  EXPECT_EQ(edit.LogoBox()->text().toStdString(), green);
+  EXPECT_TRUE(std::filesystem::path(green).is_absolute());
+  EXPECT_EQ(PreviewColour(edit), QColor(Qt::green).rgb());
+  program.Cancel();
+  EXPECT_EQ(program.record.Catalogue.Entry(1).logo, red);
+}
+
+TEST(EditWindow, LogoThatDoesNotLoadKeepsThePreviewLastShown) {
+  Program program(SpecWith(NumberedEntries(3), "1"));
+  program.record.Catalogue.Slot(1).logo = program.folder.WriteLogo("red.bmp", Qt::red);
+  program.record.Catalogue.Slot(2).logo = program.folder.Path() + "/logo/missing.bmp";
+  program.OpenSetup();
+  program.ShowEngines();
+  program.ClickEdit();
+  EXPECT_EQ(PreviewColour(program.Edit()), QColor(Qt::red).rgb());
+  program.Ok();
+  program.ClickRow(1);
+  program.ClickEdit();
+  EXPECT_EQ(program.Edit().LogoBox()->text().toStdString(), program.record.Catalogue.Entry(2).logo);
+  EXPECT_EQ(PreviewColour(program.Edit()), QColor(Qt::red).rgb());
+  program.Cancel();
+  program.ClickRow(2);  // no logo at all: an empty preview
+  program.ClickEdit();
+  EXPECT_TRUE(program.Edit().Preview()->pixmap().isNull());
+}
+
+TEST(EditWindow, AHundredAndFirstEntryIsRefused) {
+  Program program(SpecWith(NumberedEntries(100), "1"));
+  program.OpenSetup();
+  program.ShowEngines();
+  program.ClickAdd();
+  ASSERT_EQ(program.Prompt().asked.size(), 1u);
+  EXPECT_NE(program.Prompt().asked[0].text.find("full"), std::string::npos);
+  EXPECT_EQ(program.Prompt().asked[0].icon, UserPrompt::Icon::Critical);
+  EXPECT_FALSE(program.windows->HasEdit() && program.Edit().isVisible());
+  EXPECT_EQ(program.record.EditorMode, 0);
+  EXPECT_TRUE(program.Setup().isEnabled());
+  EXPECT_EQ(program.record.Catalogue.EngineCount, 100);
+
+  // Checked again at OK: the catalogue filled up while the editor was open.
+  program.Prompt().asked.clear();
+  program.ClickRow(99);
+  program.Prompt().Queue(UserPrompt::Answer::Yes);
+  Program::Click(program.Tab().DeleteButton());
+  ASSERT_EQ(program.record.Catalogue.EngineCount, 99);
+  program.ClickAdd();
+  ASSERT_TRUE(program.Edit().isVisible());
+  Type(program.Edit(), Entry("Late", "Late"));
+  ASSERT_TRUE(program.record.Catalogue.AppendEntry(Entry("Other", "Other")));
+  program.Ok();
+  EXPECT_NE(program.Prompt().asked.back().text.find("full"), std::string::npos);
+  EXPECT_EQ(program.record.Catalogue.EngineCount, 100);
+  EXPECT_EQ(program.record.Catalogue.Entry(100), Entry("Other", "Other"));
+  EXPECT_TRUE(program.Edit().isVisible()) << "the typed texts are not lost";
+}
+
+TEST(EditWindow, EditingAnEntryThatIsGoneTouchesNoOther) {
+  Program program(SpecWith(NumberedEntries(3), "2"));
+  program.OpenSetup();
+  program.ShowEngines();
+  program.ClickEdit();
+  Type(program.Edit(), Entry("Changed", "Changed"));
+  program.record.Catalogue.CurrentEngine = 7;  // names no entry any more
+  program.Ok();
+  ASSERT_FALSE(program.Prompt().asked.empty());
+  EXPECT_EQ(program.Prompt().asked.back().text, "Please select an entry first.");
+  for (int n = 1; n <= 3; ++n) {
+    EXPECT_EQ(program.record.Catalogue.Entry(n), NumberedEntries(3)[n - 1]);
+  }
+  EXPECT_EQ(program.record.Catalogue.EngineCount, 3);
+}
+
+TEST(EditWindow, CloseCommandEqualsCancel) {
+  Program program(SpecWith(NumberedEntries(3), "2"));
+  program.OpenSetup();
+  program.ShowEngines();
+  program.Tab().StartupBox()->lineEdit()->setText("8");
+  program.ClickEdit();
+  Type(program.Edit(), Entry("Changed", "Changed"));
+  EXPECT_TRUE(program.Edit().close());
+  EXPECT_FALSE(program.windows->HasEdit());
+  EXPECT_EQ(program.record.EditorMode, 0);
+  EXPECT_TRUE(program.Setup().isEnabled());
+  EXPECT_TRUE(WaitFocus(program.Setup()));
+  EXPECT_EQ(program.record.Catalogue.Entry(2), NumberedEntries(3)[1]);
+  EXPECT_EQ(program.Tab().StartupBox()->currentText(), "8") << "nothing rebuilt";
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+  // The next use makes the editor anew.
+  program.ClickEdit();
+  EXPECT_TRUE(program.Edit().isVisible());
+  EXPECT_EQ(program.Edit().windowTitle(), "Edit an entry");
+  EXPECT_EQ(program.Edit().NameBox()->text(), "Engine 2");
+}
+
+TEST(EditWindow, HelpBarFollowsTheOptionAtEachOpening) {
+  Program program(SpecWith(NumberedEntries(2), "1"));
+  program.OpenSetup();
+  program.ShowEngines();
+  program.ClickEdit();
+  EditWindow& edit = program.Edit();
+  EXPECT_TRUE(edit.HelpBarLabel()->isVisible());
+  // The offscreen platform finds the window under the pointer without regard
+  // to stacking: the setup window below the editor steps aside.
+  program.Setup().move(700, 0);
+  QTest::mouseMove(edit.PickButton(), edit.PickButton()->rect().center());
+  EXPECT_EQ(edit.HelpBarLabel()->text(), "Set Path to the Engine's Logo");
+  QTest::mouseMove(edit.Preview(), edit.Preview()->rect().center());
+  EXPECT_EQ(edit.HelpBarLabel()->text(), "Engine Logo");
+  program.Cancel();
+
+  program.ShowTab(1);
+  Program::Click(program.Setup().General()->HelpBars());
+  program.ShowEngines();
+  program.ClickAdd();
+  EXPECT_FALSE(program.Edit().HelpBarLabel()->isVisible());
+}
+
+}  // namespace
+}  // namespace fendrel::testing
