@@ -1,0 +1,179 @@
+# Harness of the end-to-end scenarios, sourced by each test_*.sh: a private X
+# server, the program copied into a fixture folder, a recorder for browser
+# requests, and helpers that poll with a bound instead of sleeping.
+#
+# Environment (set by ctest): FENDREL_BIN, FENDREL_SOURCE_DIR, FENDREL_ARTIFACTS,
+# FENDREL_WM_CLOSE. E2E_KEEP=1 keeps the work folder.
+set -euo pipefail
+
+E2E_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+: "${FENDREL_BIN:?}" "${FENDREL_SOURCE_DIR:?}"
+E2E_NAME=$(basename "$0" .sh)
+E2E_ARTIFACTS=${FENDREL_ARTIFACTS:-${TMPDIR:-/tmp}/fendrel-e2e-artifacts}/$E2E_NAME
+E2E_WORK=$(mktemp -d "${TMPDIR:-/tmp}/fendrel-e2e-XXXXXX")
+export E2E_WORK
+mkdir -p "$E2E_ARTIFACTS" "$E2E_WORK/home"
+rm -f "$E2E_ARTIFACTS"/*
+export XDG_RUNTIME_DIR=$E2E_WORK/xdg
+mkdir -m 0700 "$XDG_RUNTIME_DIR"
+# Nothing of the user's desktop (browser choice, URL handlers) leaks in.
+export HOME=$E2E_WORK/home
+unset BROWSER XDG_CONFIG_HOME XDG_DATA_HOME XDG_CONFIG_DIRS XDG_DATA_DIRS
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+
+E2E_PIDS=()
+APP_PID=
+MAIN=
+
+log() { printf '[%s] %s\n' "$E2E_NAME" "$*" >&2; }
+fail() {
+  log "FAIL: $*"
+  exit 1
+}
+check_eq() {  # expected actual what
+  [ "$1" == "$2" ] || fail "$3: expected '$1', got '$2'"
+}
+
+_e2e_cleanup() {
+  local status=$?
+  set +e
+  if [ "$status" -ne 0 ] && [ -n "${DISPLAY:-}" ]; then
+    import -window root "$E2E_ARTIFACTS/failure.png" 2>/dev/null
+  fi
+  local i
+  for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do
+    kill "${E2E_PIDS[i]}" 2>/dev/null
+  done
+  for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do
+    _wait_gone_pid "${E2E_PIDS[i]}" 5 || kill -9 "${E2E_PIDS[i]}" 2>/dev/null
+  done
+  # Browsers the program started, by the ids their wrapper noted.
+  if [ -f "$E2E_WORK/browser-pids" ]; then
+    while read -r pid; do kill "$pid" 2>/dev/null; done <"$E2E_WORK/browser-pids"
+  fi
+  for f in "$E2E_WORK"/*.log; do
+    [ -f "$f" ] && cp "$f" "$E2E_ARTIFACTS/"
+  done
+  [ "${E2E_KEEP:-0}" = 1 ] && log "work folder kept: $E2E_WORK" || rm -rf "$E2E_WORK"
+  [ "$status" -eq 0 ] && log "passed" || log "failed (artifacts in $E2E_ARTIFACTS)"
+  exit "$status"
+}
+trap _e2e_cleanup EXIT
+
+# wait_until SECONDS COMMAND...: runs COMMAND every 50 ms until it succeeds.
+wait_until() {
+  local deadline=$((SECONDS + $1))
+  shift
+  until "$@" >/dev/null 2>&1; do
+    if [ "$SECONDS" -gt "$deadline" ]; then return 1; fi
+    sleep 0.05
+  done
+}
+
+_alive() { kill -0 "$1" 2>/dev/null && ! grep -q '^State:.*Z' "/proc/$1/status" 2>/dev/null; }
+_dead() { ! _alive "$1"; }
+_wait_gone_pid() { wait_until "$2" _dead "$1"; }
+
+# start_x: a private Xvfb on a display it picks itself; sets DISPLAY.
+start_x() {
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset \
+    3>"$E2E_WORK/display" 2>"$E2E_WORK/xvfb.log" &
+  E2E_PIDS+=($!)
+  wait_until 10 test -s "$E2E_WORK/display" || fail "Xvfb did not start"
+  export DISPLAY=:$(tr -d '\n' <"$E2E_WORK/display")
+  wait_until 10 xdpyinfo || fail "Xvfb on $DISPLAY does not answer"
+}
+
+# start_recorder: a web server on 127.0.0.1 logging request lines; sets BASE.
+start_recorder() {
+  python3 "$E2E_DIR/recorder.py" "$E2E_WORK/requests.log" "$E2E_WORK/port" &
+  E2E_PIDS+=($!)
+  wait_until 10 test -s "$E2E_WORK/port" || fail "the recorder did not start"
+  BASE=http://127.0.0.1:$(cat "$E2E_WORK/port")
+  : >"$E2E_WORK/requests.log"
+}
+
+# make_app DIR [INI]: the program's own folder: a copy of the executable (it
+# finds its folder through /proc/self/exe, which resolves links), logo/ and
+# fendrel.ini (from INI with @BASE@ replaced, else the shipped one).
+make_app() {
+  mkdir -p "$1"
+  cp "$FENDREL_BIN" "$1/fendrel"
+  cp -r "$FENDREL_SOURCE_DIR/data/logo" "$1/logo"
+  sed "s|@BASE@|${BASE:-http://127.0.0.1:9}|g" "${2:-$FENDREL_SOURCE_DIR/data/fendrel.ini}" \
+    >"$1/fendrel.ini"
+}
+
+# start_app DIR [VAR=value...]: starts the program and waits for its main window (MAIN).
+start_app() {
+  local dir=$1
+  shift
+  (cd "$dir" && exec env "$@" ./fendrel >>"$E2E_WORK/fendrel.log" 2>&1) &
+  APP_PID=$!
+  E2E_PIDS+=("$APP_PID")
+  MAIN=$(wait_window Fendrel) || fail "the main window did not appear"
+}
+
+# Visible windows whose title is exactly TITLE, one id a line.
+windows_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true; }
+
+# wait_window TITLE [SECONDS] [EXCEPT-ID]: the id of a visible window with that title.
+wait_window() {
+  local deadline=$((SECONDS + ${2:-15})) id
+  while [ "$SECONDS" -le "$deadline" ]; do
+    for id in $(windows_named "$1"); do
+      if [ "$id" != "${3:-}" ]; then
+        echo "$id"
+        return 0
+      fi
+    done
+    sleep 0.05
+  done
+  return 1
+}
+
+_not_visible() { ! xdotool search --onlyvisible --name '.*' 2>/dev/null | grep -qx "$1"; }
+wait_hidden() { wait_until "${2:-10}" _not_visible "$1" || fail "window $1 is still shown"; }
+
+# geometry WID: sets WX WY WW WH (pixels).
+geometry() {
+  local X Y WIDTH HEIGHT SCREEN WINDOW
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  WX=$X WY=$Y WW=$WIDTH WH=$HEIGHT
+}
+
+# click WID X Y: a real click at window-relative pixels.
+click() {
+  xdotool mousemove --window "$1" "$2" "$3"
+  xdotool click 1
+}
+
+# click_twips WID LEFT TOP WIDTH HEIGHT: clicks the middle of a control placed in twips.
+click_twips() {
+  click "$1" $((($2 + $4 / 2) / 15)) $((($3 + $5 / 2) / 15))
+}
+
+# type_text TEXT / press KEY...: to whatever has the keyboard focus.
+type_text() { xdotool type --delay 15 -- "$1"; }
+press() { xdotool key --delay 30 "$@"; }
+
+# focus WID: gives a top-level window the keyboard focus (no window manager).
+focus() { xdotool windowfocus --sync "$1"; }
+
+shot() { import -window root "$E2E_ARTIFACTS/$1.png"; }
+
+# close_window WID: WM_DELETE_WINDOW, as a window manager's close box sends it.
+close_window() { "${FENDREL_WM_CLOSE:?}" "$1"; }
+
+# wait_app_exit [SECONDS]: waits for the program to end; fails if it does not.
+wait_app_exit() {
+  _wait_gone_pid "$APP_PID" "${1:-10}" || fail "the program did not end"
+  wait "$APP_PID" 2>/dev/null || true
+}
+
+# wait_request PATTERN [SECONDS]: the first request line matching PATTERN (grep -E).
+wait_request() {
+  wait_until "${2:-20}" grep -qE "$1" "$E2E_WORK/requests.log" ||
+    fail "no request matching '$1' reached the recorder; got: $(cat "$E2E_WORK/requests.log")"
+  grep -E "$1" "$E2E_WORK/requests.log" | head -1
+}
