@@ -206,8 +206,11 @@ void MainWindow::Start(platform::Registry& registry) {
   setFixedSize(kClientWidth, ClientHeight());
   const QPoint place(TwipsToPixels(record_.WindowLeft, kPlacementFactor),
                      TwipsToPixels(record_.WindowTop, kPlacementFactor));
-  move(KeepOnScreen(place, frameGeometry().size()));
+  move(place);
   show();
+  // A place on a screen that is gone would leave the window out of reach.
+  const QPoint reachable = KeepOnScreen(pos(), frameGeometry().size());
+  if (reachable != pos()) move(reachable);
   activateWindow();
 
   DetectBrowsers(record_, registry);

@@ -1,0 +1,167 @@
+// The lists' handlers and the actions: which entry an action uses, the
+// address it composes, what it does to the keyword box.
+
+#include "MainFixture.h"
+#include "ui/setup/SetupWindow.h"
+
+namespace fendrel::testing {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+class MainActions : public MainFixture {};
+
+TEST_F(MainActions, ChoosingACategoryShowsItsFirstEngineWithLogoAndButtons) {
+  Start(CatalogueSpec(folder));
+
+  Choose(Categories(), "reference");
+  EXPECT_EQ(Lines(Engines()), (Strings{"wiki"}));
+  EXPECT_EQ(Selected(Engines()), "wiki");
+  EXPECT_EQ(record.Catalogue.CurrentEngine, 4);
+  // wiki's logo does not load: the picture before it stays.
+  EXPECT_EQ(LogoColour(), QColor(220, 0, 0));
+  EXPECT_TRUE(Shows("adv_button"));
+  EXPECT_TRUE(Shows("img"));
+  EXPECT_FALSE(Shows("search_button"));  // a suffix alone does not show it
+
+  Choose(Categories(), "Web");
+  EXPECT_EQ(Selected(Engines()), "Archive");
+  EXPECT_EQ(record.Catalogue.CurrentEngine, 6);
+  EXPECT_TRUE(Main().Logo().isNull());  // an empty path clears the picture
+  EXPECT_FALSE(Shows("img"));
+  EXPECT_TRUE(Shows("adv_button"));
+  EXPECT_FALSE(Shows("search_button"));
+
+  Choose(Engines(), "Google");
+  EXPECT_EQ(record.Catalogue.CurrentEngine, 1);
+  EXPECT_EQ(LogoColour(), QColor(0, 200, 0));
+  EXPECT_TRUE(Shows("img"));
+  EXPECT_TRUE(Shows("adv_button"));
+  EXPECT_TRUE(Shows("search_button"));
+}
+
+TEST_F(MainActions, SearchAddressIsPrefixKeywordsWithBlanksAsPlusAndSuffix) {
+  Start(CatalogueSpec(folder));  // Bing: "http://b.test/s?q=" ... "&form=x"
+  const struct {
+    std::string typed;
+    std::string address;
+  } cases[] = {
+      {"new york", "http://b.test/s?q=new+york&form=x"},
+      {"", "http://b.test/s?q=&form=x"},
+      {" lead", "http://b.test/s?q=+lead&form=x"},
+      {"trail ", "http://b.test/s?q=trail+&form=x"},
+      {"a  b", "http://b.test/s?q=a++b&form=x"},
+      {"R&D?x=1", "http://b.test/s?q=R&D?x=1&form=x"},
+      {"Zürich €", "http://b.test/s?q=Zürich+€&form=x"},
+      {"a+b", "http://b.test/s?q=a+b&form=x"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    services.opener.opened.clear();
+    Type(c.typed);
+    Click("search_button");
+    ASSERT_EQ(services.opener.opened.size(), 1u);
+    EXPECT_EQ(services.opener.opened[0].address, c.address);
+    EXPECT_EQ(record.PendingAddress, c.address);
+    EXPECT_EQ(services.opener.opened[0].browser, "NN");
+    EXPECT_EQ(record.ActionEngine, 2);
+    // The box keeps the text as typed and gets the focus back.
+    EXPECT_EQ(Utf8(Keywords()->lineEdit()->text()), c.typed);
+    EXPECT_EQ(QApplication::focusWidget(), Keywords());
+  }
+  // The empty box added nothing to the history.
+  EXPECT_EQ(History(), (Strings{"a+b", "Zürich €", "R&D?x=1", "a  b", "trail "}));
+}
+
+TEST_F(MainActions, EnterSearchesOncePerPressEvenWithTheSearchButtonHidden) {
+  IniSpec spec = CatalogueSpec(folder);
+  spec.startup = "4";  // wiki: no prefix, suffix "#end"
+  Start(spec);
+  ASSERT_FALSE(Shows("search_button"));
+
+  Type("two words");
+  PressEnter();
+  EXPECT_EQ(services.opener.Addresses(), (Strings{"two+words#end"}));
+
+  // A press sent to the edit field itself travels on to the box: still one search.
+  QTest::keyClick(Keywords()->lineEdit(), Qt::Key_Enter);
+  EXPECT_EQ(services.opener.Addresses(), (Strings{"two+words#end", "two+words#end"}));
+
+  // The box's own list is the history alone: Enter never adds the text twice.
+  EXPECT_EQ(Lines(Keywords()), (Strings{"two words"}));
+}
+
+TEST_F(MainActions, HomeAndAdvancedPagesOpenTheirAddressesAndLeaveTheKeywordsAlone) {
+  IniSpec spec = CatalogueSpec(folder);
+  spec.startup = "1";
+  spec.history = {"older"};
+  Start(spec);
+  Type("untouched");
+
+  Click("img");
+  Click("adv_button");
+  EXPECT_EQ(services.opener.Addresses(), (Strings{"http://g.test/", "http://g.test/adv"}));
+  EXPECT_EQ(record.ActionEngine, 1);
+  EXPECT_EQ(Utf8(Keywords()->lineEdit()->text()), "untouched");
+  EXPECT_EQ(History(), (Strings{"older"}));
+  EXPECT_EQ(Lines(Keywords()), (Strings{"older"}));
+}
+
+TEST_F(MainActions, ActionEngineFollowsTheListsNotTheLastActivation) {
+  Start(CatalogueSpec(folder));
+  Choose(Categories(), "Reference");  // Britannica
+  Type("x");
+  PressEnter();
+  Choose(Engines(), "Wikipedia");
+  PressEnter();
+  EXPECT_EQ(services.opener.Addresses(),
+            (Strings{"http://br.test/?q=x", "http://w.test/?s=x&go=1"}));
+  EXPECT_EQ(record.ActionEngine, 3);
+}
+
+TEST_F(MainActions, HistoryKeepsFiveDistinctNewestFirstAndTheBoxMirrorsIt) {
+  IniSpec spec = CatalogueSpec(folder);
+  spec.history = {"b", "a"};
+  Start(spec);
+  EXPECT_EQ(Lines(Keywords()), (Strings{"b", "a"}));
+  EXPECT_EQ(Utf8(Keywords()->lineEdit()->text()), "");
+
+  const auto search = [&](const std::string& text) {
+    Type(text);
+    Click("search_button");
+  };
+  search("c");
+  EXPECT_EQ(History(), (Strings{"c", "b", "a"}));
+  search("a");  // listed already: order unchanged
+  EXPECT_EQ(History(), (Strings{"c", "b", "a"}));
+  search("A");  // letter case makes it another text
+  search("d");
+  search("e");
+  EXPECT_EQ(History(), (Strings{"e", "d", "A", "c", "b"}));
+  EXPECT_EQ(Lines(Keywords()), History());
+  EXPECT_EQ(Utf8(Keywords()->lineEdit()->text()), "e");
+
+  // The setup window's clearing reaches the box.
+  record.History.ClearHistory();
+  Main().HistoryChanged();
+  EXPECT_EQ(Keywords()->count(), 0);
+  EXPECT_EQ(Utf8(Keywords()->lineEdit()->text()), "e");
+}
+
+TEST_F(MainActions, SetupActionTakesTheShownEntryOpensSetupAndDisablesMain) {
+  Start(CatalogueSpec(folder));
+  Choose(Categories(), "reference");
+  record.Catalogue.CurrentEngine = 1;  // as if something else had moved it
+  Click("setup_button");
+  EXPECT_EQ(record.Catalogue.CurrentEngine, 4);
+  EXPECT_TRUE(Windows().HasSetup());
+  EXPECT_TRUE(Windows().Setup().isVisible());
+  EXPECT_FALSE(Main().isEnabled());
+
+  Main().EnableAndFocus();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Main()));
+  EXPECT_TRUE(Main().isEnabled());
+}
+
+}  // namespace
+}  // namespace fendrel::testing

@@ -1,0 +1,237 @@
+// Start-up and the activation routine: what the window shows after reading
+// fendrel.ini, where it stands, and what an activation changes.
+
+#include <QDialog>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "MainFixture.h"
+#include "browser/BrowserDetection.h"
+
+namespace fendrel::testing {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+class MainStartup : public MainFixture {};
+
+TEST_F(MainStartup, ShowsTheStartupEntryWithItsListsButtonsAndLogo) {
+  Start(CatalogueSpec(folder));
+
+  EXPECT_EQ(Main().objectName(), "main");
+  EXPECT_EQ(Main().windowTitle(), "Fendrel");
+  EXPECT_FALSE(Main().windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+  EXPECT_TRUE(Main().windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+  EXPECT_FALSE(Main().windowIcon().isNull());
+
+  // One line per category, letter case distinct, the empty category never.
+  EXPECT_EQ(Lines(Categories()), (Strings{"Reference", "reference", "Web"}));
+  EXPECT_EQ(Selected(Categories()), "Web");
+  EXPECT_EQ(Lines(Engines()), (Strings{"Archive", "Bing", "Google"}));
+  EXPECT_EQ(Selected(Engines()), "Bing");
+  EXPECT_EQ(record.Catalogue.CurrentEngine, 2);
+  EXPECT_EQ(record.CategoryClickGuard, 2);
+
+  // Bing has a home page and a prefix but no advanced page.
+  EXPECT_TRUE(Shows("img"));
+  EXPECT_TRUE(Shows("search_button"));
+  EXPECT_FALSE(Shows("adv_button"));
+  EXPECT_TRUE(Shows("quit_button"));
+  EXPECT_TRUE(Shows("setup_button"));
+  EXPECT_EQ(LogoColour(), QColor(220, 0, 0));
+  EXPECT_TRUE(Button("img")->text().isEmpty());
+
+  EXPECT_EQ(QApplication::focusWidget(), Keywords());
+  EXPECT_TRUE(services.prompt.asked.empty());
+}
+
+TEST_F(MainStartup, ControlsStandAtTheirPlaces) {
+  Start(CatalogueSpec(folder));
+  const struct {
+    const char* name;
+    QRect place;
+  } controls[] = {
+      {"cat_combo", {0, -1, 93, 23}},     {"eng_combo", {93, -1, 114, 23}},
+      {"Searchstring", {0, 22, 207, 24}}, {"quit_button", {0, 47, 34, 29}},
+      {"setup_button", {33, 47, 38, 29}}, {"img", {70, 47, 64, 29}},
+      {"adv_button", {133, 47, 36, 29}},  {"search_button", {168, 47, 38, 29}},
+      {"Label2", {0, 78, 206, 17}},       {"Label1", {56, 105, 43, 15}},
+  };
+  for (const auto& control : controls) {
+    EXPECT_EQ(Child(&Main(), control.name)->geometry(), control.place) << control.name;
+  }
+  EXPECT_FALSE(Child(&Main(), "Label1")->isVisibleTo(&Main()));
+  EXPECT_EQ(Categories()->palette().color(QPalette::Text), QColor(0, 255, 255));
+  EXPECT_EQ(Engines()->palette().color(QPalette::Text), QColor(128, 255, 255));
+  EXPECT_EQ(Keywords()->palette().color(QPalette::Text), QColor(255, 255, 0));
+  EXPECT_EQ(Keywords()->palette().color(QPalette::Base), QColor(0, 0, 0));
+  EXPECT_EQ(Main().palette().color(QPalette::Window), QColor(192, 192, 192));
+}
+
+TEST_F(MainStartup, HeightFollowsHelpBarsOn) {
+  for (const char* statusbar : {"1", "0"}) {
+    SCOPED_TRACE(statusbar);
+    FixtureFolder own;
+    IniSpec spec = CatalogueSpec(own);
+    spec.statusbar = statusbar;
+    own.WriteIni(spec);
+    ProgramRecord own_record;
+    own_record.ProgramDir = own.Path();
+    ScriptedServices own_services(own_record);
+    WindowSet windows(own_record, own_services.Get());
+    windows.Main().SetQuit([] {});
+    windows.Main().Start(*registry);
+
+    const QRect bar = Child(&windows.Main(), "Label2")->geometry();
+    const int height = windows.Main().height();
+    EXPECT_EQ(windows.Main().width(), MainWindow::kClientWidth);
+    if (std::string(statusbar) == "1") {
+      EXPECT_GE(height, bar.bottom() + 1);  // the help bar is whole
+    } else {
+      EXPECT_LE(height, bar.top());  // cut off below the edge
+      EXPECT_GE(height, Child(&windows.Main(), "quit_button")->geometry().bottom() + 1);
+    }
+    EXPECT_EQ(windows.Main().minimumSize(), windows.Main().maximumSize());
+  }
+}
+
+TEST_F(MainStartup, StoredTwipsPlaceTheWindowAndQuitStoresThemBack) {
+  IniSpec spec = CatalogueSpec(folder);
+  spec.left = "3000";
+  spec.top = "1500";
+  Start(spec);
+  EXPECT_EQ(Main().pos(), QPoint(200, 100));
+
+  Click("quit_button");
+  const std::string saved = folder.ReadIni();
+  EXPECT_NE(saved.find("left=3000\r\n"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("top=1500\r\n"), std::string::npos) << saved;
+}
+
+TEST_F(MainStartup, TwipsBecomePixelsHalvesToEvenWithin16Bits) {
+  EXPECT_EQ(TwipsToPixels(3000, kPlacementFactor), 200);
+  EXPECT_EQ(TwipsToPixels(1500, kPlacementFactor), 100);
+  EXPECT_EQ(TwipsToPixels(0, kPlacementFactor), 0);
+  EXPECT_EQ(TwipsToPixels(5, 0.5), 2);
+  EXPECT_EQ(TwipsToPixels(7, 0.5), 4);
+  EXPECT_EQ(TwipsToPixels(-5, 0.5), -2);
+  EXPECT_EQ(TwipsToPixels(10000000, kPlacementFactor), 32767);
+  EXPECT_EQ(TwipsToPixels(-10000000, kPlacementFactor), -32768);
+}
+
+TEST_F(MainStartup, APositionOffEveryScreenIsBroughtBack) {
+  IniSpec spec = CatalogueSpec(folder);
+  spec.left = "300000";
+  spec.top = "-90000";
+  Start(spec);
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_TRUE(screen.contains(Main().frameGeometry()))
+      << Main().pos().x() << "," << Main().pos().y();
+}
+
+TEST_F(MainStartup, AlwaysOnTopSetsTheWindowsStackingAndActivationReappliesIt) {
+  IniSpec spec = CatalogueSpec(folder);
+  spec.ontop = "1";
+  Start(spec);
+  EXPECT_TRUE(Main().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  const QPoint place = Main().pos();
+
+  record.AlwaysOnTop = 0;
+  Main().Activate();
+  EXPECT_FALSE(Main().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_TRUE(Main().isVisible());
+  EXPECT_EQ(Main().pos(), place);
+}
+
+TEST_F(MainStartup, NoBrowserFoundIsToldAndStartUpGoesOn) {
+  registry = std::make_unique<FakeRegistry>();
+  Start(CatalogueSpec(folder));
+  ASSERT_EQ(services.prompt.asked.size(), 1u);
+  const ScriptedPrompt::Asked& box = services.prompt.asked[0];
+  EXPECT_EQ(box.text, kNoBrowserMessage);
+  EXPECT_EQ(box.title, "Fendrel");
+  EXPECT_EQ(box.buttons, UserPrompt::Buttons::Ok);
+  EXPECT_EQ(box.icon, UserPrompt::Icon::Critical);
+  EXPECT_EQ(Selected(Engines()), "Bing");
+}
+
+TEST_F(MainStartup, EmptyCatalogueLeavesListsEmptyAndActionButtonsHidden) {
+  IniSpec spec;
+  spec.startup = "1";
+  Start(spec);
+  EXPECT_EQ(Categories()->count(), 0);
+  EXPECT_EQ(Engines()->count(), 0);
+  EXPECT_FALSE(Shows("img"));
+  EXPECT_FALSE(Shows("adv_button"));
+  EXPECT_FALSE(Shows("search_button"));
+
+  // Nothing matches: Enter opens the keywords alone, ActionEngine stays 0.
+  Type("just words");
+  PressEnter();
+  EXPECT_EQ(services.opener.Addresses(), (Strings{"just+words"}));
+  EXPECT_EQ(record.ActionEngine, 0);
+}
+
+// Fault mended: with factors 0.06666 and 0.0666 each activation moved a window
+// below pixel row 500 one pixel up.
+TEST_F(MainStartup, ActivationLeavesTheWindowWhereItIs) {
+  IniSpec spec = CatalogueSpec(folder);
+  spec.left = "4500";
+  spec.top = "7500";  // pixel 300, 500
+  Start(spec);
+  Main().move(310, 520);
+  QTest::qWait(10);
+  const QPoint place = Main().pos();
+  for (int i = 0; i < 3; ++i) Main().Activate();
+  EXPECT_EQ(Main().pos(), place);
+}
+
+// Fault mended: with the current entry outside every category no category line
+// is selected, and the guard must not swallow the user's next choice.
+TEST_F(MainStartup, NoCategoryShownLeavesTheUsersNextCategoryChoiceWorking) {
+  IniSpec spec = CatalogueSpec(folder);
+  spec.startup = "5";  // "Loose", no category
+  Start(spec);
+  EXPECT_EQ(Selected(Categories()), "");
+  EXPECT_EQ(Lines(Engines()), (Strings{"Loose"}));
+  EXPECT_EQ(Selected(Engines()), "Loose");
+  EXPECT_EQ(record.Catalogue.CurrentEngine, 5);
+
+  Choose(Categories(), "Reference");
+  EXPECT_EQ(Lines(Engines()), (Strings{"Britannica", "Wikipedia"}));
+  EXPECT_EQ(Selected(Engines()), "Britannica");
+  EXPECT_EQ(record.Catalogue.CurrentEngine, 7);
+}
+
+// Another window of the program becoming active and then main again runs the
+// routine; a message box in between does not.
+TEST_F(MainStartup, ActivationRunsAfterAnotherProgramWindowNotAfterADialog) {
+  Start(CatalogueSpec(folder));
+  QWidget other;
+  other.setObjectName("other");
+  Windows().Tracker().Register(&other, [] {});
+
+  record.HelpBarsOn = 0;
+  record.Catalogue.CurrentEngine = 3;
+  QDialog box;
+  box.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+  box.hide();
+  Main().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Main()));
+  EXPECT_EQ(Main().height(), MainWindow::kHeightWithHelpBar);
+  EXPECT_EQ(Selected(Engines()), "Bing");
+
+  other.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+  other.hide();
+  Main().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Main()));
+  EXPECT_EQ(Main().height(), MainWindow::kHeightWithoutHelpBar);
+  EXPECT_EQ(Selected(Categories()), "Reference");
+  EXPECT_EQ(Selected(Engines()), "Wikipedia");
+  Windows().Tracker().Unregister(&other);
+}
+
+}  // namespace
+}  // namespace fendrel::testing
