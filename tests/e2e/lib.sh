@@ -177,3 +177,11 @@ wait_request() {
     fail "no request matching '$1' reached the recorder; got: $(cat "$E2E_WORK/requests.log")"
   grep -E "$1" "$E2E_WORK/requests.log" | head -1
 }
+
+# expect_settings TEMPLATE DIR: DIR/fendrel.ini equals TEMPLATE with @BASE@ and @DIR@ filled in.
+expect_settings() {
+  sed -e "s|@BASE@|${BASE:-http://127.0.0.1:9}|g" -e "s|@DIR@|$2|g" "$1" >"$E2E_WORK/expected.ini"
+  diff -u "$E2E_WORK/expected.ini" "$2/fendrel.ini" >"$E2E_WORK/settings-diff.log" ||
+    fail "$2/fendrel.ini differs from $(basename "$1"):
+$(cat "$E2E_WORK/settings-diff.log")"
+}

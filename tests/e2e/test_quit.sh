@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Quitting by the quit button and by closing the window (WM_DELETE_WINDOW, as
+# a window manager's close box) save the same file; the next start shows the
+# state that was saved.
+source "$(dirname "$0")/lib.sh"
+start_x
+export E2E_BROWSER_FETCH=0  # the browser only notes its address here
+
+run_and_end() {  # DIR HOW
+  make_app "$1" "$E2E_DIR/fixtures/four.ini"
+  start_app "$1" BROWSER="$E2E_DIR/browser.sh"
+  click_twips "$MAIN" 0 330 3105 360
+  type_text "new york"
+  press Return
+  wait_until 10 grep -q "search?q=new+york" "$E2E_WORK/browser-starts.log" ||
+    fail "the search did not reach the browser"
+  case $2 in
+    button) click_twips "$MAIN" 0 705 510 435 ;;
+    close) close_window "$MAIN" ;;
+  esac
+  wait_app_exit
+  expect_settings "$E2E_DIR/fixtures/four.after-quit.ini" "$1"
+}
+
+run_and_end "$E2E_WORK/by-button" button
+run_and_end "$E2E_WORK/by-close" close
+: >"$E2E_WORK/browser-starts.log"
+
+# The next start: same place, same history (newest first), and quitting
+# without changes writes the file back byte for byte.
+saved=$(cat "$E2E_WORK/by-close/fendrel.ini")
+start_app "$E2E_WORK/by-close" BROWSER="$E2E_DIR/browser.sh"
+geometry "$MAIN"
+check_eq "200,100" "$WX,$WY" "main window place after a restart"
+click_twips "$MAIN" 0 330 3105 360
+press Down Down  # the second line of the remembered keywords
+shot restarted-history
+press Return
+wait_until 10 grep -q "search?q=" "$E2E_WORK/browser-starts.log" || fail "no search after restart"
+check_eq "http://127.0.0.1:9/atlas/search?q=older+search&lang=en" \
+  "$(cut -d' ' -f2- "$E2E_WORK/browser-starts.log")" "second remembered keyword after a restart"
+click_twips "$MAIN" 0 705 510 435
+wait_app_exit
+check_eq "$saved" "$(cat "$E2E_WORK/by-close/fendrel.ini")" "settings after an unchanged run"
