@@ -114,6 +114,10 @@ start_app() {
   MAIN=$(wait_window Fendrel) || fail "the main window did not appear"
 }
 
+# refind_main: the toolkit makes a new native window when "Always on top"
+# changes, so the main window's id is looked up again (no other window shown).
+refind_main() { MAIN=$(wait_window Fendrel) || fail "the main window is gone"; }
+
 # Visible windows whose title is exactly TITLE, one id a line.
 windows_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true; }
 
