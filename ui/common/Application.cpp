@@ -1,8 +1,11 @@
 #include "ui/common/Application.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 #include "app/ProgramRecord.h"
 #include "browser/BrowserBridge.h"
@@ -31,6 +34,30 @@ bool DisplayMissing() {
 #endif
 }
 
+// FENDREL_EXIT_AFTER_START=1 ends the program right after the main window's
+// first paint, without the shutdown save: start-up benchmarks and start-up
+// robustness tests need a run that ends by itself.
+class ExitAfterFirstPaint : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      watched->removeEventFilter(this);
+      // Leaving the event loop must not count as quitting the program.
+      QObject::disconnect(qApp, &QCoreApplication::aboutToQuit, watched, nullptr);
+      QTimer::singleShot(0, qApp, [] { QApplication::exit(0); });
+    }
+    return false;
+  }
+};
+
+bool ExitAfterStartRequested() {
+  const char* value = std::getenv("FENDREL_EXIT_AFTER_START");
+  return value != nullptr && std::string_view(value) == "1";
+}
+
 }  // namespace
 
 int RunFendrel(int argc, char** argv) {
@@ -56,6 +83,7 @@ int RunFendrel(int argc, char** argv) {
 
   WindowSet windows(record, Services{prompt, files, bridge});
   MainWindow& main = windows.Main();
+  if (ExitAfterStartRequested()) main.installEventFilter(new ExitAfterFirstPaint(&main));
   main.SetRelease([&bridge] { bridge.Release(); });
   main.Start(*platform.registry);
   return QApplication::exec();
