@@ -34,7 +34,7 @@ std::string ToAnsiCodePage(const std::string& utf8) {
   return ansi;
 }
 
-std::string SystemErrorText(unsigned long code) {
+std::string SystemMessage(unsigned long code) {
   wchar_t* buffer = nullptr;
   DWORD length = FormatMessageW(
       FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
@@ -47,6 +47,11 @@ std::string SystemErrorText(unsigned long code) {
       text.pop_back();
     }
   }
+  return text;
+}
+
+std::string SystemErrorText(unsigned long code) {
+  std::string text = SystemMessage(code);
   std::string code_text = "error " + std::to_string(code);
   return text.empty() ? code_text : text + " (" + code_text + ")";
 }

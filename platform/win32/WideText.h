@@ -12,7 +12,9 @@ std::string Narrow(const std::wstring& wide);
 // the code page lacks become its default character.
 std::string ToAnsiCodePage(const std::string& utf8);
 
-// The system's own wording for an error code, with the code itself.
+// The system's own wording for an error code; empty when it has none.
+std::string SystemMessage(unsigned long code);
+// That wording followed by the code itself.
 std::string SystemErrorText(unsigned long code);
 
 }  // namespace fendrel::platform::win32

@@ -13,11 +13,24 @@
 namespace fendrel::platform::win32 {
 namespace {
 
-std::string HresultText(const char* what, HRESULT result) {
+std::string HresultText(const std::string& what, HRESULT result) {
   char code[16];
   std::snprintf(code, sizeof(code), "0x%08lX", static_cast<unsigned long>(result));
-  return std::string(what) + " failed: " + SystemErrorText(static_cast<unsigned long>(result)) +
-         " [" + code + "]";
+  std::string text = what + " failed (" + code + ")";
+  std::string system = SystemMessage(static_cast<unsigned long>(result));
+  return system.empty() ? text : text + ": " + system;
+}
+
+// A server whose last window just closed may still be unregistering its class
+// as the next creation asks for it; the system then reports the class as
+// unregistered or the server as stopping. Asking again a moment later starts
+// a fresh server (measured under Wine: the second attempt, after 0.5-1 s).
+constexpr int kCreateAttempts = 4;
+constexpr DWORD kCreatePause = 500;
+
+bool ServerWasLeaving(HRESULT result) {
+  return result == REGDB_E_CLASSNOTREG || result == CO_E_SERVER_STOPPING ||
+         result == RPC_E_DISCONNECTED || result == HRESULT_FROM_WIN32(RPC_S_SERVER_UNAVAILABLE);
 }
 
 class ComApartment {
@@ -51,7 +64,7 @@ class Win32AutomationObject : public AutomationObject {
     HRESULT result = dispatch_->Invoke(member, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_PROPERTYPUT,
                                        &parameters, nullptr, nullptr, nullptr);
     if (FAILED(result)) {
-      reason = HresultText(("Setting " + name).c_str(), result);
+      reason = HresultText("Setting " + name, result);
       return false;
     }
     return true;
@@ -74,7 +87,7 @@ class Win32AutomationObject : public AutomationObject {
     VariantClear(&returned);
     VariantClear(&argument);
     if (FAILED(result)) {
-      reason = HresultText(("Calling " + name).c_str(), result);
+      reason = HresultText("Calling " + name, result);
       return false;
     }
     return true;
@@ -86,7 +99,7 @@ class Win32AutomationObject : public AutomationObject {
     LPOLESTR names[] = {wide.data()};
     HRESULT result = dispatch_->GetIDsOfNames(IID_NULL, names, 1, LOCALE_USER_DEFAULT, &member);
     if (FAILED(result)) {
-      reason = HresultText(("Looking up " + name).c_str(), result);
+      reason = HresultText("Looking up " + name, result);
       return false;
     }
     return true;
@@ -104,14 +117,18 @@ std::unique_ptr<AutomationObject> Win32AutomationFactory::Create(const std::stri
   std::wstring wide = Widen(prog_id);
   HRESULT result = CLSIDFromProgID(wide.c_str(), &clsid);
   if (FAILED(result)) {
-    reason = HresultText(("Finding " + prog_id).c_str(), result);
+    reason = HresultText("Finding " + prog_id, result);
     return nullptr;
   }
   IDispatch* dispatch = nullptr;
-  result = CoCreateInstance(clsid, nullptr, CLSCTX_SERVER, IID_IDispatch,
-                            reinterpret_cast<void**>(&dispatch));
+  for (int attempt = 1;; ++attempt) {
+    result = CoCreateInstance(clsid, nullptr, CLSCTX_SERVER, IID_IDispatch,
+                              reinterpret_cast<void**>(&dispatch));
+    if (!ServerWasLeaving(result) || attempt == kCreateAttempts) break;
+    Sleep(kCreatePause);
+  }
   if (FAILED(result) || dispatch == nullptr) {
-    reason = HresultText(("Creating " + prog_id).c_str(), result);
+    reason = HresultText("Creating " + prog_id, result);
     return nullptr;
   }
   return std::make_unique<Win32AutomationObject>(dispatch);
