@@ -1,5 +1,6 @@
 #include "ui/main/MainWindow.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -7,6 +8,7 @@
 #include <QPalette>
 #include <QScreen>
 #include <QSessionManager>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 
@@ -50,6 +52,15 @@ void Colour(QWidget* widget, QColor background, QColor text) {
   palette.setColor(QPalette::Highlight, QColor(0, 0, 128));
   palette.setColor(QPalette::HighlightedText, text);
   widget->setPalette(palette);
+}
+
+// The drop-down list is a window of its own and keeps the colours of the box.
+void Colour(QComboBox* combo, QColor background, QColor text) {
+  Colour(static_cast<QWidget*>(combo), background, text);
+  Colour(combo->view(), background, text);
+  if (QWidget* popup = combo->view()->window(); popup != combo->window()) {
+    Colour(popup, background, text);
+  }
 }
 
 QFont Arial(qreal points) {
@@ -170,6 +181,9 @@ void MainWindow::BuildControls() {
   label2_->setGeometry(FromTwips(0, 1170, 3090, 255));
   label2_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   label2_->setIndent(2);
+  QFont bar_font = label2_->font();
+  bar_font.setPointSizeF(8.25);
+  label2_->setFont(bar_font);
 
   label1_ = new QLabel(QStringLiteral("Label1"), this);
   label1_->setObjectName(QStringLiteral("Label1"));
@@ -185,16 +199,15 @@ int MainWindow::ClientHeight() const {
   return record_.HelpBarsOn == 1 ? kHeightWithHelpBar : kHeightWithoutHelpBar;
 }
 
-// Changing the flag makes a new native window, so it is left alone when it
-// already matches; the window keeps its place either way.
+// The flag goes to the existing native window: re-creating it would take the
+// window away from under the user and lose the focus.
 void MainWindow::ApplyOnTop() {
   const bool on_top = record_.AlwaysOnTop == 1;
-  if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) == on_top) return;
-  const QPoint place = pos();
-  const bool shown = isVisible();
-  setWindowFlag(Qt::WindowStaysOnTopHint, on_top);
-  move(place);
-  if (shown) show();
+  Qt::WindowFlags flags = windowFlags();
+  if (flags.testFlag(Qt::WindowStaysOnTopHint) == on_top) return;
+  flags.setFlag(Qt::WindowStaysOnTopHint, on_top);
+  overrideWindowFlags(flags);
+  if (QWindow* native = windowHandle()) native->setFlags(flags);
 }
 
 void MainWindow::Start(platform::Registry& registry) {
