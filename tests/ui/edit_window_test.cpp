@@ -337,6 +337,19 @@ TEST(EditWindow, LogoThatDoesNotLoadKeepsThePreviewLastShown) {
   EXPECT_TRUE(program.Edit().Preview()->pixmap().isNull());
 }
 
+TEST(EditWindow, PreviewReadsLogoPathsWrittenWithBackslashes) {
+  // A shipped settings file names its logos as "\\logo\\name.bmp".
+  IniSpec spec = SpecWith(NumberedEntries(1), "1");
+  spec.entries[0].logo = "\\logo\\red.bmp";
+  Program program(spec);
+  program.folder.WriteLogo("red.bmp", Qt::red);
+  ASSERT_EQ(program.record.Catalogue.Entry(1).logo, program.folder.Path() + "\\logo\\red.bmp");
+  program.OpenSetup();
+  program.ShowEngines();
+  program.ClickEdit();
+  EXPECT_EQ(PreviewColour(program.Edit()), QColor(Qt::red).rgb());
+}
+
 TEST(EditWindow, AHundredAndFirstEntryIsRefused) {
   Program program(SpecWith(NumberedEntries(100), "1"));
   program.OpenSetup();

@@ -8,10 +8,12 @@
 
 #include "app/ProgramRecord.h"
 #include "app/UserPrompt.h"
+#include "store/LogoPath.h"
 #include "ui/common/FileDialog.h"
 #include "ui/common/WindowSet.h"
 #include "ui/edit/EditorRefusals.h"
 #include "ui/help/HoverTip.h"
+#include "ui/setup/FitText.h"
 #include "ui/setup/SetupWindow.h"
 #include "ui/setup/Twips.h"
 
@@ -39,6 +41,8 @@ QLabel* Caption(QWidget* parent, const char* name, const char* text, const QRect
   auto* label = new QLabel(QString::fromLatin1(text), parent);
   label->setObjectName(QString::fromLatin1(name));
   label->setGeometry(rect);
+  // Up to the text boxes, which begin at 1365 twips.
+  FitText(label, TwipsRect(1365, 0, 0, 0).left() - rect.left() - 2);
   return label;
 }
 
@@ -70,6 +74,7 @@ EditWindow::EditWindow(WindowSet& windows) : windows_(windows) {
   const QRect client = TwipsRect(1545, 5010, 4725, 3705);
   setGeometry(client);
   setFixedSize(client.size());
+  setFont(DesignFont());
 
   panel_ = new QFrame(this);
   panel_->setObjectName(QStringLiteral("Mh3dFrame2"));
@@ -173,7 +178,7 @@ void EditWindow::LoadPreview(const std::string& path) {
     return;
   }
   QPixmap picture;
-  if (picture.load(FromUtf8(path))) image1_->setPixmap(picture);
+  if (picture.load(FromUtf8(PictureFilePath(path)))) image1_->setPixmap(picture);
 }
 
 bool EditWindow::IsDuplicate(const EngineEntry& texts) const {

@@ -28,6 +28,7 @@ AboutTab::AboutTab(QWidget* tab_control) : TabPage(tab_control) {
   auto* label1 = new QLabel(QStringLiteral("presents:"), this);
   label1->setObjectName(QStringLiteral("Label1"));
   QFont arial(QStringLiteral("Arial"));
+  arial.setStyleHint(QFont::SansSerif);
   arial.setPointSizeF(9.75);
   arial.setBold(true);
   label1->setFont(arial);
@@ -39,14 +40,11 @@ AboutTab::AboutTab(QWidget* tab_control) : TabPage(tab_control) {
 
   auto* label4 = new QLabel(this);
   label4->setObjectName(QStringLiteral("Label4"));
-  label4->setText(QStringLiteral("Fendrel version %1\nWeb searches from one small window")
-                      .arg(QString::fromLatin1(kVersion)));
+  label4->setText(
+      QStringLiteral("Fendrel version %1\nWeb search launcher").arg(QString::fromLatin1(kVersion)));
   label4->setWordWrap(true);
   label4->setAlignment(Qt::AlignCenter);
-  QFont sans(QStringLiteral("MS Sans Serif"));
-  sans.setPointSizeF(8.25);
-  sans.setBold(true);
-  label4->setFont(sans);
+  label4->setFont(DesignFont(8.25, true));
   label4->setAutoFillBackground(true);
   QPalette palette = label4->palette();
   palette.setColor(QPalette::Window, Qt::black);

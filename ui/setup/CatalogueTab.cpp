@@ -38,9 +38,6 @@ CatalogueTab::CatalogueTab(WindowSet& windows, QWidget* parent)
       {QStringLiteral("id."), QStringLiteral("Category"), QStringLiteral("Engine Name")}, this);
   list_->setObjectName(QStringLiteral("E_list"));
   list_->setGeometry(TwipsRect(105, 105, 3270, 2490));
-  QFont sans(QStringLiteral("MS Sans Serif"));
-  sans.setPointSizeF(8.25);
-  list_->setFont(sans);
   // Cyan rows read best on black, as in the main window's lists.
   QPalette palette = list_->palette();
   palette.setColor(QPalette::Base, Qt::black);

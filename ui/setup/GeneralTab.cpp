@@ -1,6 +1,7 @@
 #include "ui/setup/GeneralTab.h"
 
 #include "app/ProgramRecord.h"
+#include "ui/setup/FitText.h"
 #include "ui/setup/SetupPictures.h"
 #include "ui/setup/Twips.h"
 
@@ -63,6 +64,17 @@ GeneralTab::GeneralTab(ProgramRecord& record, QWidget* tab_control)
   check2_->setEnabled(false);
 
   // clicked() comes from the user only, never from setChecked().
+  // Captions keep their text within their frames.
+  for (QWidget* control : std::initializer_list<QWidget*>{option1_, option2_}) {
+    GrowToText(control, frame1_->width() - control->x() - 4);
+  }
+  for (QWidget* control : std::initializer_list<QWidget*>{ontop_, stat_bar_}) {
+    GrowToText(control, check1_->x() - control->x() - 4);
+  }
+  for (QWidget* control : std::initializer_list<QWidget*>{check1_, check2_}) {
+    GrowToText(control, frame3_->width() - control->x() - 4);
+  }
+
   connect(ontop_, &QCheckBox::clicked, this,
           [this](bool ticked) { record_.AlwaysOnTop = ticked ? 1 : 0; });
   connect(stat_bar_, &QCheckBox::clicked, this,

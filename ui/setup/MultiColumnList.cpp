@@ -1,7 +1,6 @@
 #include "ui/setup/MultiColumnList.h"
 
 #include <QHeaderView>
-#include <QScrollBar>
 #include <numeric>
 
 namespace fendrel {
@@ -40,7 +39,7 @@ MultiColumnList::MultiColumnList(const QStringList& headers, QWidget* parent)
   setSortingEnabled(false);  // the list orders rows itself as they are added
   header()->setSectionsClickable(true);
   header()->setSectionsMovable(false);
-  header()->setStretchLastSection(false);
+  header()->setStretchLastSection(true);
 
   connect(header(), &QHeaderView::sectionClicked, this,
           [this](int column) { emit HeaderClicked(column); });
@@ -145,17 +144,11 @@ void MultiColumnList::resizeEvent(QResizeEvent* event) {
 void MultiColumnList::FitColumns() {
   const int sum = std::accumulate(ratios_.begin(), ratios_.end(), 0);
   if (sum <= 0) return;
-  // Leave room for the scroll bar so that a long list does not hide a column.
-  const int width =
-      viewport()->width() -
-      (verticalScrollBar()->isVisible() ? 0 : verticalScrollBar()->sizeHint().width());
-  int used = 0;
+  // The last column takes what is left, with or without a scroll bar.
+  const int width = viewport()->width();
   for (std::size_t c = 0; c + 1 < ratios_.size(); ++c) {
-    const int w = width * ratios_[c] / sum;
-    setColumnWidth(static_cast<int>(c), w);
-    used += w;
+    setColumnWidth(static_cast<int>(c), width * ratios_[c] / sum);
   }
-  if (!ratios_.empty()) setColumnWidth(static_cast<int>(ratios_.size()) - 1, width - used);
 }
 
 }  // namespace fendrel

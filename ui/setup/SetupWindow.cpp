@@ -35,6 +35,7 @@ SetupWindow::SetupWindow(WindowSet& windows) : windows_(windows) {
   const QRect client = TwipsRect(3885, 4470, 4980, 3705);
   setGeometry(client);
   setFixedSize(client.size());
+  setFont(DesignFont());
 
   tabs_ = new QTabWidget(this);
   tabs_->setObjectName(QStringLiteral("SSTab1"));
