@@ -1,0 +1,99 @@
+// The settings file's reading and atomic replacement with the system's own
+// file functions.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include "platform/FileSystem.h"
+#include "tests/win32/TestSupport.h"
+
+namespace fendrel::wintest {
+namespace {
+
+const std::string kOld = "[general]\r\nstatusbar=1\r\n";
+// Line ends, a NUL, bytes that are not UTF-8: nothing is translated.
+const std::string kNew = std::string("[general]\r\nstatusbar=0\n\0\xFF\xE9\r", 28);
+
+TEST(FileSystemTest, ReplacesTheFileAndLeavesNoTemporaryFileBehind) {
+  TempFolder folder;
+  const std::wstring file = folder / L"fendrel.ini";
+  WriteBytes(file, kOld);
+
+  platform::WriteResult result = platform::ReplaceFileAtomically(Narrow(file), kNew);
+
+  ASSERT_TRUE(result.ok) << result.reason;
+  EXPECT_EQ(ReadBytes(file), kNew);
+  EXPECT_EQ(FolderEntries(folder.path()), std::vector<std::wstring>{L"fendrel.ini"});
+  platform::ReadResult read = platform::ReadWholeFile(Narrow(file));
+  EXPECT_EQ(read.status, platform::ReadResult::Status::Ok);
+  EXPECT_EQ(read.bytes, kNew);
+}
+
+TEST(FileSystemTest, CreatesAFileThatDoesNotExistYet) {
+  TempFolder folder;
+  const std::wstring file = folder / L"fendrel.ini";
+  platform::WriteResult result = platform::ReplaceFileAtomically(Narrow(file), kNew);
+  ASSERT_TRUE(result.ok) << result.reason;
+  EXPECT_EQ(ReadBytes(file), kNew);
+  EXPECT_EQ(FolderEntries(folder.path()), std::vector<std::wstring>{L"fendrel.ini"});
+}
+
+TEST(FileSystemTest, ReadOnlyFileIsRefusedWithAReasonAndKeptAsItWas) {
+  TempFolder folder;
+  const std::wstring file = folder / L"fendrel.ini";
+  WriteBytes(file, kOld);
+  ASSERT_TRUE(SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_READONLY));
+
+  platform::WriteResult result = platform::ReplaceFileAtomically(Narrow(file), kNew);
+
+  EXPECT_FALSE(result.ok);
+  EXPECT_NE(result.reason.find("read-only"), std::string::npos) << result.reason;
+  EXPECT_EQ(ReadBytes(file), kOld);
+  EXPECT_TRUE(GetFileAttributesW(file.c_str()) & FILE_ATTRIBUTE_READONLY);
+  EXPECT_EQ(FolderEntries(folder.path()), std::vector<std::wstring>{L"fendrel.ini"});
+}
+
+TEST(FileSystemTest, MissingFolderFailsWithTheSystemsReason) {
+  TempFolder folder;
+  const std::wstring file = folder / L"no such folder\\fendrel.ini";
+  platform::WriteResult result = platform::ReplaceFileAtomically(Narrow(file), kNew);
+  EXPECT_FALSE(result.ok);
+  EXPECT_FALSE(result.reason.empty());
+  EXPECT_TRUE(FolderEntries(folder.path()).empty());
+}
+
+TEST(FileSystemTest, NonAsciiPathIsTheSameFileForTheWideFunctions) {
+  TempFolder folder(L"fendrel Gr\u00FC\u00DFe \u20AC \u65E5\u672C");
+  const std::string utf8_folder = Narrow(folder.path());
+  const std::string path = utf8_folder + "\\Einstellungen \xC3\xA9.ini";
+
+  platform::WriteResult result = platform::ReplaceFileAtomically(path, kNew);
+  ASSERT_TRUE(result.ok) << result.reason;
+  EXPECT_EQ(FolderEntries(folder.path()), std::vector<std::wstring>{L"Einstellungen \u00E9.ini"});
+  EXPECT_EQ(ReadBytes(folder / L"Einstellungen \u00E9.ini"), kNew);
+  EXPECT_EQ(platform::ReadWholeFile(path).bytes, kNew);
+}
+
+TEST(FileSystemTest, ReadTellsAMissingFileFromOneThatCannotBeRead) {
+  TempFolder folder;
+  platform::ReadResult missing = platform::ReadWholeFile(Narrow(folder / L"fendrel.ini"));
+  EXPECT_EQ(missing.status, platform::ReadResult::Status::Missing);
+  platform::ReadResult missing_folder =
+      platform::ReadWholeFile(Narrow(folder / L"gone\\fendrel.ini"));
+  EXPECT_EQ(missing_folder.status, platform::ReadResult::Status::Missing);
+
+  CreateDirectoryW((folder / L"fendrel.ini").c_str(), nullptr);
+  platform::ReadResult folder_in_the_way = platform::ReadWholeFile(Narrow(folder / L"fendrel.ini"));
+  EXPECT_EQ(folder_in_the_way.status, platform::ReadResult::Status::Failed);
+  EXPECT_FALSE(folder_in_the_way.reason.empty());
+}
+
+TEST(FileSystemTest, ProgramDirectoryIsTheFolderOfTheRunningProgram) {
+  std::wstring expected = FromUnixPath(FENDREL_BINARY_DIR);
+  std::wstring actual = Widen(platform::ProgramDirectory());
+  EXPECT_EQ(_wcsicmp(actual.c_str(), expected.c_str()), 0)
+      << Narrow(actual) << " vs " << Narrow(expected);
+  EXPECT_TRUE(FileExists(actual + L"\\win32_tests.exe"));
+}
+
+}  // namespace
+}  // namespace fendrel::wintest
