@@ -1,0 +1,98 @@
+// Start-up to the first paint of the filled main window against a bare Qt
+// window that shows and quits, run alternately on the same display; wall time
+// and peak resident memory of each. Prints figures; asserts nothing.
+//
+//   startup_bench PROGRAM BARE_WINDOW [runs]
+// PROGRAM is the program in its own folder (with fendrel.ini); it is run with
+// FENDREL_EXIT_AFTER_START=1, so it ends after its first paint without saving.
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Sample {
+  double ms = 0;
+  double cpu_ms = 0;  // user + system
+  long rss_kb = 0;
+  bool ok = false;
+};
+
+Sample RunOnce(const char* program) {
+  const auto start = std::chrono::steady_clock::now();
+  const pid_t child = fork();
+  if (child == 0) {
+    setenv("FENDREL_EXIT_AFTER_START", "1", 1);
+    execl(program, program, static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  int status = 0;
+  rusage usage{};
+  wait4(child, &status, 0, &usage);
+  Sample sample;
+  sample.ms =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  sample.rss_kb = usage.ru_maxrss;
+  const auto ms = [](timeval t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+  sample.cpu_ms = ms(usage.ru_utime) + ms(usage.ru_stime);
+  sample.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return sample;
+}
+
+template <typename T>
+T Median(std::vector<T> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: startup_bench PROGRAM BARE_WINDOW [runs]\n");
+    return 2;
+  }
+  const int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 30;
+  std::vector<double> program_ms, bare_ms, program_cpu, bare_cpu;
+  std::vector<long> program_kb, bare_kb;
+  int failures = 0;
+  RunOnce(argv[1]);  // warm the file cache for both
+  RunOnce(argv[2]);
+  for (int run = 0; run < runs; ++run) {
+    // Alternate the order so neither always runs second.
+    for (int turn = 0; turn < 2; ++turn) {
+      const bool program_turn = (run + turn) % 2 == 0;
+      const Sample sample = RunOnce(program_turn ? argv[1] : argv[2]);
+      if (!sample.ok) ++failures;
+      (program_turn ? program_ms : bare_ms).push_back(sample.ms);
+      (program_turn ? program_cpu : bare_cpu).push_back(sample.cpu_ms);
+      (program_turn ? program_kb : bare_kb).push_back(sample.rss_kb);
+    }
+  }
+  const double pm = Median(program_ms), bm = Median(bare_ms);
+  const double pk = Median(program_kb) / 1024.0, bk = Median(bare_kb) / 1024.0;
+  const char* platform = std::getenv("QT_QPA_PLATFORM");
+  const char* text = std::getenv("BARE_WINDOW_TEXT");
+  std::printf("startup_bench: %d runs each, %s, bare window %s\n", runs,
+              platform != nullptr ? platform : "on the X display",
+              text != nullptr && std::string(text) == "1" ? "with a line of text" : "empty");
+  std::printf("  start-up to first paint   program %.1f ms   bare window %.1f ms   ratio %.2f"
+              "   (goal <= 1.10)\n",
+              pm, bm, pm / bm);
+  const double pc = Median(program_cpu), bc = Median(bare_cpu);
+  std::printf("  processor time (user+sys) program %.1f ms   bare window %.1f ms   ratio %.2f\n", pc,
+              bc, pc / bc);
+  std::printf("  peak resident memory      program %.1f MB   bare window %.1f MB   ratio %.2f"
+              "   (goal <= 1.15)\n",
+              pk, bk, pk / bk);
+  if (failures > 0) std::printf("  FAILED runs: %d\n", failures);
+  return failures == 0 ? 0 : 1;
+}
