@@ -231,6 +231,17 @@ TEST_F(MainStartup, ActivationRunsAfterAnotherProgramWindowNotAfterADialog) {
   EXPECT_EQ(Selected(Categories()), "Reference");
   EXPECT_EQ(Selected(Engines()), "Wikipedia");
   Windows().Tracker().Unregister(&other);
+
+  // A window destroyed while it was the active one counts the same.
+  record.HelpBarsOn = 1;
+  auto gone = std::make_unique<QWidget>();
+  Windows().Tracker().Register(gone.get(), [] {});
+  gone->show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(gone.get()));
+  gone.reset();
+  Main().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Main()));
+  EXPECT_EQ(Main().height(), MainWindow::kHeightWithHelpBar);
 }
 
 }  // namespace

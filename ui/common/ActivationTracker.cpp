@@ -46,6 +46,7 @@ void ActivationTracker::Register(QWidget* window, std::function<void()> routine)
   if (QApplication::activeWindow() == window) {
     entries_.back().activated_once = true;
     last_active_ = window;
+    seen_any_ = true;
   }
 }
 
@@ -61,13 +62,17 @@ void ActivationTracker::OnFocusWindowChanged() {
   QWidget* widget = WidgetOf(QGuiApplication::focusWindow());
   if (widget == nullptr || IsPassing(widget)) return;
 
+  // A last active window that is gone (the setup window destroyed by its close
+  // command) was another window all the same.
   QWidget* previous = last_active_;
+  const bool seen_before = seen_any_;
+  seen_any_ = true;
   last_active_ = widget;
   for (std::size_t i = 0; i < entries_.size(); ++i) {
     if (entries_[i].window != widget) continue;
     const bool first = !entries_[i].activated_once;
     entries_[i].activated_once = true;
-    if (first || (previous != nullptr && previous != widget)) {
+    if (first || (seen_before && previous != widget)) {
       // Copied: the routine may register or unregister windows.
       std::function<void()> routine = entries_[i].routine;
       if (routine) routine();

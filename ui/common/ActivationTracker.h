@@ -30,6 +30,7 @@ class ActivationTracker : public QObject {
   };
   std::vector<Entry> entries_;
   QPointer<QWidget> last_active_;
+  bool seen_any_ = false;
 };
 
 }  // namespace fendrel
