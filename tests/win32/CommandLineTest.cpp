@@ -14,6 +14,8 @@ struct AddressCase {
   std::string address;
 };
 
+void PrintTo(const AddressCase& c, std::ostream* out) { *out << c.name; }
+
 class CommandLineTest : public ::testing::TestWithParam<AddressCase> {};
 
 TEST_P(CommandLineTest, StartedProgramSeesTheAddressAsItsOnlyArgument) {

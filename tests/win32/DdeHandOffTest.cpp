@@ -117,6 +117,8 @@ struct SilentServer {
   std::chrono::milliseconds disconnect_allowance;
 };
 
+void PrintTo(const SilentServer& server, std::ostream* out) { *out << Narrow(server.mode); }
+
 class SilentServerTest : public NavigatorHandOffTest,
                          public ::testing::WithParamInterface<SilentServer> {};
 

@@ -36,12 +36,16 @@ wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver64)
 # --- build -----------------------------------------------------------------
 cmake -S "$repo" -B "$build" -DFENDREL_CORE_ONLY=ON \
   -DCMAKE_TOOLCHAIN_FILE="$repo/cmake/mingw-w64-x86_64.cmake" >/dev/null
-cmake --build "$build" -j2
+# Only the Win32 tests and what they need: the other test programs are built
+# for the system the sources were checked out on.
+cmake --build "$build" -j2 --target win32_tests
 
 # --- X server and Wine prefix ------------------------------------------------
 work=$(mktemp -d "${TMPDIR:-/tmp}/fendrel-wine.XXXXXX")
 xvfb_pid=""
 export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEARCH=win64
+# An English locale gives Windows-1252 as the ANSI code page, as the tests expect.
+export LC_ALL=C.UTF-8
 
 cleanup() {
   set +e
@@ -72,8 +76,11 @@ log "Xvfb on $DISPLAY, prefix in $WINEPREFIX"
 "$wineserver" -k 2>/dev/null || true
 "$wineserver" -w 2>/dev/null || true
 "$wineserver" -p
+# The first program of a session starts Wine's services, which keep the
+# standard handles they are given: give them a file, never ctest's pipes.
+"$wine" cmd /c ver >"$work/warmup.log" 2>&1 </dev/null
 
 # --- tests -----------------------------------------------------------------
 status=0
-(cd "$build" && ctest --output-on-failure) || status=$?
+(cd "$build" && ctest -L win32 --output-on-failure) || status=$?
 exit "$status"
