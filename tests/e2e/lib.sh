@@ -22,6 +22,7 @@ unset BROWSER XDG_CONFIG_HOME XDG_DATA_HOME XDG_CONFIG_DIRS XDG_DATA_DIRS
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
 E2E_PIDS=()
+E2E_ON_EXIT=()
 APP_PID=
 MAIN=
 
@@ -51,14 +52,23 @@ _e2e_cleanup() {
   if [ -f "$E2E_WORK/browser-pids" ]; then
     while read -r pid; do kill "$pid" 2>/dev/null; done <"$E2E_WORK/browser-pids"
   fi
+  for ((i = ${#E2E_ON_EXIT[@]} - 1; i >= 0; i--)); do
+    eval "${E2E_ON_EXIT[i]}"
+  done
   for f in "$E2E_WORK"/*.log; do
     [ -f "$f" ] && cp "$f" "$E2E_ARTIFACTS/"
   done
   [ "${E2E_KEEP:-0}" = 1 ] && log "work folder kept: $E2E_WORK" || rm -rf "$E2E_WORK"
-  [ "$status" -eq 0 ] && log "passed" || log "failed (artifacts in $E2E_ARTIFACTS)"
+  case $status in
+    0) log "passed" ;;
+    77) log "skipped" ;;
+    *) log "failed (artifacts in $E2E_ARTIFACTS)" ;;
+  esac
   exit "$status"
 }
 trap _e2e_cleanup EXIT
+# on_exit COMMAND: run at the end, after the processes are stopped.
+on_exit() { E2E_ON_EXIT+=("$1"); }
 
 # wait_until SECONDS COMMAND...: runs COMMAND every 50 ms until it succeeds.
 wait_until() {
@@ -188,4 +198,15 @@ expect_settings() {
   diff -u "$E2E_WORK/expected.ini" "$2/fendrel.ini" >"$E2E_WORK/settings-diff.log" ||
     fail "$2/fendrel.ini differs from $(basename "$1"):
 $(cat "$E2E_WORK/settings-diff.log")"
+}
+
+# make_catalogue N: a settings file with N entries, each with a logo under \logo.
+make_catalogue() {
+  printf '[general]\nstatusbar=1\nontop=0\nbrowser=NN\nleft=3000\ntop=1500\n'
+  printf '[history]\n1=first\n2=second\n3=\n4=\n5=\n[engines]\ntotal=%d\nstartup=1\n' "$1"
+  local n
+  for ((n = 1; n <= $1; n++)); do
+    printf '[%d]\nname=Engine %d\ncat=Group %d\nhome=http://127.0.0.1:9/%d/\nadv=\n' "$n" "$n" $((n % 7)) "$n"
+    printf 'pre=http://127.0.0.1:9/%d/?q=\nsuf=\npic=\\logo\\google.bmp\n' "$n"
+  done
 }

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# The real program killed at random moments of its shutdown save, many times:
+# fendrel.ini is always byte for byte the old file or the new one.
+source "$(dirname "$0")/../e2e/lib.sh"
+runs=${FENDREL_KILL_RUNS:-40}
+start_x
+app=$E2E_WORK/app
+make_app "$app"
+make_catalogue 90 >"$E2E_WORK/old.ini"
+
+# The new file, from one run left alone.
+cp "$E2E_WORK/old.ini" "$app/fendrel.ini"
+start_app "$app" BROWSER=/bin/true
+click_twips "$MAIN" 0 705 510 435
+wait_app_exit
+cp "$app/fendrel.ini" "$E2E_WORK/new.ini"
+cmp -s "$E2E_WORK/old.ini" "$E2E_WORK/new.ini" && fail "an unchanged run saved nothing new"
+
+old=0 new=0 mixed=0
+for ((run = 1; run <= runs; run++)); do
+  cp "$E2E_WORK/old.ini" "$app/fendrel.ini"
+  start_app "$app" BROWSER=/bin/true
+  xdotool mousemove --window "$MAIN" 17 61
+  # The click and the kill race: the delay spreads the kill over the save.
+  delay=$(awk -v r=$RANDOM 'BEGIN { printf "%.3f", (r % 120) / 1000 }')
+  xdotool click 1 &
+  sleep "$delay"
+  kill -9 "$APP_PID" 2>/dev/null || true
+  wait "$APP_PID" 2>/dev/null || true
+  wait $! 2>/dev/null || true
+  if cmp -s "$app/fendrel.ini" "$E2E_WORK/old.ini"; then
+    old=$((old + 1))
+  elif cmp -s "$app/fendrel.ini" "$E2E_WORK/new.ini"; then
+    new=$((new + 1))
+  else
+    mixed=$((mixed + 1))
+    cp "$app/fendrel.ini" "$E2E_ARTIFACTS/mixed-$run.ini"
+  fi
+done
+leftovers=$(find "$app" -maxdepth 1 -name 'fendrel.ini.*' | wc -l)
+log "$runs kills of the program's shutdown: old file $old, new file $new, mixed $mixed; $leftovers temporary files left"
+check_eq 0 "$mixed" "files that are neither the old nor the new one"

@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# A save that cannot be written (a read-only file system, a full one): the
+# program says so, "Retry" fails again, "Quit without saving" ends it, and
+# the old file is intact.
+source "$(dirname "$0")/../e2e/lib.sh"
+start_x
+
+scratch() {  # DIR OPTIONS: a tmpfs of its own, or exit 77 (skip)
+  mkdir -p "$1"
+  if ! mount -t tmpfs -o "$2" fendrel-faults "$1" 2>"$E2E_WORK/mount.log"; then
+    log "SKIP: mounting a tmpfs is not permitted here ($(cat "$E2E_WORK/mount.log"))"
+    exit 77
+  fi
+  on_exit "umount -l '$1'"
+}
+
+# failed_quit NAME: quit; the message about the failed save appears (BOX).
+failed_quit() {
+  click_twips "$MAIN" 0 705 510 435
+  BOX=$(wait_window Fendrel 10 "$MAIN") || fail "$1: no message about the failed save"
+  shot "$1-message"
+  focus "$BOX"
+}
+# answer KEYS...: presses them in the message box and waits for it to go.
+answer() {
+  press "$@"
+  wait_hidden "$BOX"
+}
+
+make_old() { make_catalogue 20 >"$1/fendrel.ini"; cp "$1/fendrel.ini" "$E2E_WORK/old.ini"; }
+
+# A read-only file system: Retry fails again, "Quit without saving" ends the program.
+dir=$E2E_WORK/readonly
+scratch "$dir" size=32m,mode=0755
+make_app "$dir"
+make_old "$dir"
+mount -o remount,ro "$dir" || fail "remounting read-only"
+start_app "$dir" BROWSER=/bin/true
+failed_quit read-only
+answer Return                    # Retry, the default button
+BOX=$(wait_window Fendrel 10 "$MAIN") || fail "read-only: Retry did not ask again"
+focus "$BOX"
+answer Tab space                 # "Quit without saving"
+wait_app_exit
+cmp -s "$E2E_WORK/old.ini" "$dir/fendrel.ini" || fail "read-only: the old file changed"
+
+# A full file system: the save fails and leaves no partial file; Retry once
+# there is room saves the new file.
+dir=$E2E_WORK/full
+scratch "$dir" size=24m,mode=0755
+make_app "$dir"
+make_old "$dir"
+start_app "$dir" BROWSER=/bin/true
+dd if=/dev/zero of="$dir/filler" bs=64k 2>/dev/null || true
+failed_quit full
+cmp -s "$E2E_WORK/old.ini" "$dir/fendrel.ini" || fail "full: the old file changed"
+check_eq 0 "$(find "$dir" -maxdepth 1 -name 'fendrel.ini.*' | wc -l)" "full: temporary files left"
+rm "$dir/filler"
+answer Return                    # Retry, now with room
+wait_app_exit
+cmp -s "$E2E_WORK/old.ini" "$dir/fendrel.ini" && fail "full: Retry with room did not save"
+grep -q "^pic=$dir\\\\logo\\\\google.bmp" "$dir/fendrel.ini" || fail "full: the saved file is not the new one"
