@@ -42,13 +42,13 @@ type_text 3
 shot setup-engines
 click_twips "$SETUP" 3675 3360 960 330     # Done
 wait_hidden "$SETUP"
-refind_main
 
-# The main window lost its help bar and shows Beacon.
-geometry "$MAIN"
-check_eq $((height_with_help - 20)) "$WH" "main window height without help bar"
-xprop -id "$MAIN" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE ||
-  fail "the main window does not ask to stay on top: $(xprop -id "$MAIN" _NET_WM_STATE)"
+# The main window lost its help bar and shows Beacon. (Staying on top is a
+# request to a window manager; with none here, the saved file shows it.)
+refind_main
+height_is() { geometry "$MAIN" && [ "$WH" = "$1" ]; }
+wait_until 5 height_is $((height_with_help - 20)) ||
+  fail "main window height without help bar: expected $((height_with_help - 20)), got $WH"
 shot main-after-setup
 click_twips "$MAIN" 0 330 3105 360
 type_text "one"
