@@ -53,7 +53,7 @@ click "$SETUP" 40 72
 open_editor 840 "Edit an entry"
 field "$EDIT" 1365 105 1485 "Beacon Two"
 field "$EDIT" 1365 1365 3165 "$base/beacon/adv"
-shot editor-edit
+shot three-windows  # main, setup and editor, for the README
 click_twips "$EDIT" 2835 3360 855 330
 wait_hidden "$EDIT"
 
