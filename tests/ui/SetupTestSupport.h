@@ -112,6 +112,17 @@ class Program {
     return row < 0 ? std::string() : Utf8(List().Text(row, 0));
   }
 
+  // The system's close command on the setup window or the editor; then the
+  // loop runs as it does before a user can click again: the window below
+  // takes the focus and the closed window is deleted.
+  bool CloseCommand(QWidget& window) {
+    QWidget& below = &window == &Setup() ? static_cast<QWidget&>(Main()) : Setup();
+    const bool closed = window.close();
+    EXPECT_TRUE(WaitFocus(below));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return closed;
+  }
+
   static void Click(QAbstractButton* button) {
     ASSERT_NE(button, nullptr);
     ASSERT_TRUE(button->isVisible()) << Utf8(button->objectName());

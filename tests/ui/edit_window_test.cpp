@@ -403,14 +403,13 @@ TEST(EditWindow, CloseCommandEqualsCancel) {
   program.Tab().StartupBox()->lineEdit()->setText("8");
   program.ClickEdit();
   Type(program.Edit(), Entry("Changed", "Changed"));
-  EXPECT_TRUE(program.Edit().close());
+  EXPECT_TRUE(program.CloseCommand(program.Edit()));
   EXPECT_FALSE(program.windows->HasEdit());
   EXPECT_EQ(program.record.EditorMode, 0);
   EXPECT_TRUE(program.Setup().isEnabled());
   EXPECT_TRUE(WaitFocus(program.Setup()));
   EXPECT_EQ(program.record.Catalogue.Entry(2), NumberedEntries(3)[1]);
   EXPECT_EQ(program.Tab().StartupBox()->currentText(), "8") << "nothing rebuilt";
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
   // The next use makes the editor anew.
   program.ClickEdit();
@@ -429,10 +428,12 @@ TEST(EditWindow, HelpBarFollowsTheOptionAtEachOpening) {
   // The offscreen platform finds the window under the pointer without regard
   // to stacking: the setup window below the editor steps aside.
   program.Setup().move(700, 0);
-  QTest::mouseMove(edit.PickButton(), edit.PickButton()->rect().center());
-  EXPECT_EQ(edit.HelpBarLabel()->text(), "Set Path to the Engine's Logo");
-  QTest::mouseMove(edit.Preview(), edit.Preview()->rect().center());
-  EXPECT_EQ(edit.HelpBarLabel()->text(), "Engine Logo");
+  auto shows_at = [&](QWidget* w, const QString& expected) {
+    QTest::mouseMove(w, w->rect().center());
+    return QTest::qWaitFor([&] { return edit.HelpBarLabel()->text() == expected; }, 1000);
+  };
+  EXPECT_TRUE(shows_at(edit.PickButton(), "Set Path to the Engine's Logo"));
+  EXPECT_TRUE(shows_at(edit.Preview(), "Engine Logo"));
   program.Cancel();
 
   program.ShowTab(1);

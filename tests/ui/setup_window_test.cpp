@@ -211,7 +211,7 @@ TEST(SetupWindow, BrowserOptionDisabledAtStartUpStaysDisabled) {
   program.Prompt().Queue(UserPrompt::Answer::Yes);
   Program::Click(program.Tab().DeleteButton());
   check("after a deletion rebuilt the window");
-  program.Setup().close();  // a window made anew shows the same
+  program.CloseCommand(program.Setup());  // a window made anew shows the same
   program.OpenSetup();
   check("window created anew");
 }
@@ -224,13 +224,12 @@ TEST(SetupWindow, CloseCommandRunsDoneAndTheNextOpeningStartsAnew) {
   program.ClickRow(1);
   const int chosen = program.record.Catalogue.CurrentEngine;
 
-  EXPECT_TRUE(program.Setup().close());
+  EXPECT_TRUE(program.CloseCommand(program.Setup()));
   EXPECT_FALSE(program.windows->HasSetup());
   EXPECT_TRUE(program.Main().isEnabled());
   EXPECT_TRUE(WaitFocus(program.Main()));
   EXPECT_EQ(Child<QComboBox>(&program.Main(), "eng_combo")->currentText().toStdString(),
             program.record.Catalogue.Entry(chosen).name);
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
   program.OpenSetup();
   EXPECT_EQ(program.Setup().Tabs()->currentIndex(), 2);
@@ -284,15 +283,17 @@ TEST(SetupWindow, HelpBarNamesTheControlUnderThePointer) {
   SetupWindow& setup = program.Setup();
   program.ShowTab(1);
   QLabel* bar = setup.HelpBarLabel();
-  auto point_at = [&](QWidget* w) {
+  // On a real display the pointer's report comes a moment later.
+  auto shows_at = [&](QWidget* w, const QString& expected) {
     QTest::mouseMove(w, w->rect().center());
-    return Utf8(bar->text());
+    return QTest::qWaitFor([&] { return bar->text() == expected; }, 1000);
   };
-  EXPECT_EQ(point_at(setup.DoneButton()), "Return to the Main Menu");
-  EXPECT_EQ(point_at(Child<QWidget>(&setup, "Check1")), "For Future Use");
-  EXPECT_EQ(point_at(Child<QWidget>(&setup, "Check2")), "For Future Use");
-  EXPECT_EQ(point_at(setup.General()->Navigator()), "Choose Netscape Navigator as your Browser");
-  EXPECT_EQ(point_at(setup.Tabs()->tabBar()), "");
+  EXPECT_TRUE(shows_at(setup.DoneButton(), "Return to the Main Menu")) << Utf8(bar->text());
+  EXPECT_TRUE(shows_at(setup.General()->Navigator(), "Choose Netscape Navigator as your Browser"))
+      << Utf8(bar->text());
+  EXPECT_TRUE(shows_at(Child<QWidget>(&setup, "Check1"), "For Future Use")) << Utf8(bar->text());
+  EXPECT_TRUE(shows_at(setup.Tabs()->tabBar(), "")) << Utf8(bar->text());
+  EXPECT_TRUE(shows_at(Child<QWidget>(&setup, "Check2"), "For Future Use")) << Utf8(bar->text());
 }
 
 }  // namespace
