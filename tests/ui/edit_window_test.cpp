@@ -243,6 +243,36 @@ TEST(EditWindow, AddingToTwelveGivesTheCurrentSelectedThirteenth) {
   EXPECT_EQ(again.Catalogue.StartupEngine, "4");
 }
 
+TEST(EditWindow, BuildsACatalogueFromNothingThatTheNextStartFinds) {
+  Program program(SpecWith({}, "1"));
+  program.OpenSetup();
+  program.ShowEngines();
+  const std::vector<EngineEntry> typed = {
+      Entry("Atlas", "Maps", "http://atlas.test/", "http://atlas.test/adv",
+            "http://atlas.test/?q=", "&l=en"),
+      Entry("Zeta", "News", "http://zeta.test/", "", "http://zeta.test/s?", "")};
+  for (const EngineEntry& entry : typed) {
+    program.ClickAdd();
+    Type(program.Edit(), entry);
+    program.Ok();
+  }
+  EXPECT_EQ(program.Column(2), (Texts{"Atlas", "Zeta"}));
+  QComboBox* total = program.Tab().StartupBox();
+  total->setFocus();
+  QTest::keyClick(total, Qt::Key_Down);  // from 1 to 2
+  EXPECT_EQ(program.record.Catalogue.StartupEngine, "2");
+  program.Done();
+  program.Main().Shutdown();
+
+  ProgramRecord again;
+  again.ProgramDir = program.folder.Path();
+  LoadSettings(again);
+  ASSERT_EQ(again.Catalogue.EngineCount, 2);
+  EXPECT_EQ(again.Catalogue.Entry(1), typed[0]);
+  EXPECT_EQ(again.Catalogue.Entry(2), typed[1]);
+  EXPECT_EQ(again.Catalogue.StartupEngine, "2");
+}
+
 TEST(EditWindow, CancelAfterChangesChangesNothingAndRebuildsNothing) {
   Program program(SpecWith(NumberedEntries(5), "2"));
   program.OpenSetup();

@@ -277,6 +277,19 @@ TEST(SetupWindow, StartupBoxSavesTheChosenOrTypedText) {
   }
 }
 
+TEST(SetupWindow, ARunThatNeverOpensItSavesItsTwoValuesAsRead) {
+  IniSpec spec = SpecWith(NumberedEntries(3), "2");
+  spec.ontop = "1";
+  Program program(spec);
+  EXPECT_FALSE(program.windows->HasSetup());
+  program.Main().Shutdown();
+  EXPECT_TRUE(program.windows->HasSetup()) << "created hidden to be read";
+  EXPECT_FALSE(program.Setup().isVisible());
+  const std::string ini = program.folder.ReadIni();
+  EXPECT_NE(ini.find("ontop=1\r\n"), std::string::npos);
+  EXPECT_NE(ini.find("startup=2\r\n"), std::string::npos);
+}
+
 TEST(SetupWindow, HelpBarNamesTheControlUnderThePointer) {
   Program program(SpecWith(NumberedEntries(2)));
   program.OpenSetup();
