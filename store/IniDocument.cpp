@@ -48,21 +48,20 @@ IniDocument IniDocument::Parse(std::string_view bytes) {
   bool newline_seen = false;
   std::size_t pos = 0;
   while (pos < text.size()) {
-    const std::size_t nl = text.find('\n', pos);
+    // A line ends at LF, CR LF, or a CR alone, as Windows reads profile files.
+    const std::size_t end = text.find_first_of("\r\n", pos);
     Line line;
-    if (nl == std::string::npos) {
+    if (end == std::string::npos) {
       line.text = text.substr(pos);
       pos = text.size();
     } else {
-      std::size_t end = nl;
-      if (end > pos && text[end - 1] == '\r') {
-        --end;
+      line.text = text.substr(pos, end - pos);
+      if (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') {
         line.eol = "\r\n";
       } else {
-        line.eol = "\n";
+        line.eol = text[end];
       }
-      line.text = text.substr(pos, end - pos);
-      pos = nl + 1;
+      pos = end + line.eol.size();
       if (!newline_seen) {
         doc.newline_ = line.eol;
         newline_seen = true;

@@ -11,6 +11,7 @@ TEST(IniDocument, UntouchedFileComesBackByteForByte) {
       "no sections\n\x01\x02\xFF\xFE\n[ broken\n=novalue\n",
       "",
       "[only]",
+      "[mac]\rx=1\ry=2\r",
   };
   for (const std::string& bytes : files) {
     EXPECT_EQ(IniDocument::Parse(bytes).Serialize(), bytes);
@@ -25,6 +26,10 @@ TEST(IniDocument, NamesMatchWithoutLetterCaseAndBlanksAroundAreIgnored) {
   EXPECT_EQ(doc.Get("GENERAL", " browser "), "NN");
   EXPECT_EQ(doc.Get("x", "k"), "first");
   EXPECT_EQ(doc.Get("x", "quoted"), "\"q\"");
+  // A carriage return alone ends a line too.
+  const IniDocument mac = IniDocument::Parse("[m]\r1=cr\rinside=2\r\n");
+  EXPECT_EQ(mac.Get("m", "1"), "cr");
+  EXPECT_EQ(mac.Get("m", "inside"), "2");
   EXPECT_FALSE(doc.Find("x", "missing").has_value());
   EXPECT_FALSE(doc.Find("nope", "k").has_value());
 }

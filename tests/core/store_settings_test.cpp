@@ -1,10 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <csignal>
 
 #include "app/ProgramRecord.h"
 #include "ScriptedPrompt.h"
@@ -183,89 +177,18 @@ TEST(Settings, SetupControlsSupplyOntopAndTheTypedStartupText) {
   EXPECT_EQ(run.record.Catalogue.StartupEngine, "7");
 }
 
-// Runs `body` in a child process (so limits and identities stay there) and
-// returns its exit code.
-template <typename Body>
-int InChild(Body body) {
-  const pid_t pid = ::fork();
-  if (pid == 0) ::_exit(body());
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 100;
-}
-
-TEST(Settings, FailedSavesLeaveTheOldFileByteForByteAndSayWhy) {
-  const std::string original = Fixture("windows-original.ini");
-
-  {  // read-only file
-    TempDir dir;
-    WriteBytes(dir / "fendrel.ini", original);
-    ::chmod((dir / "fendrel.ini").c_str(), 0444);
-    ProgramRun run(dir);
-    run.Load();
-    run.record.HelpBarsOn = 0;
-    const SaveOutcome outcome = run.Save();
-    EXPECT_FALSE(outcome.ok);
-    EXPECT_NE(outcome.reason.find("read-only"), std::string::npos);
-    EXPECT_EQ(ReadBytes(dir / "fendrel.ini"), original);
-  }
-  {  // read-only folder, as a user without rights to it
-    TempDir dir;
-    WriteBytes(dir / "fendrel.ini", original);
-    ::chmod(dir.path().c_str(), 0555);
-    const int code = InChild([&] {
-      if (::geteuid() == 0 && ::setuid(65534) != 0) return 2;
-      ProgramRun run(dir);
-      run.Load();
-      run.record.HelpBarsOn = 0;
-      const SaveOutcome outcome = run.Save();
-      return !outcome.ok && !outcome.reason.empty() ? 0 : 1;
-    });
-    EXPECT_EQ(code, 0);
-    EXPECT_EQ(ReadBytes(dir / "fendrel.ini"), original);
-    EXPECT_EQ(std::filesystem::directory_iterator(dir.path())->path().filename(), "fendrel.ini");
-  }
-  {  // no room: the write stops part-way
-    TempDir dir;
-    WriteBytes(dir / "fendrel.ini", original);
-    const int code = InChild([&] {
-      ::signal(SIGXFSZ, SIG_IGN);
-      const rlimit limit{512, 512};
-      ::setrlimit(RLIMIT_FSIZE, &limit);
-      ProgramRun run(dir);
-      run.Load();
-      run.record.HelpBarsOn = 0;
-      return run.Save().ok ? 1 : 0;
-    });
-    EXPECT_EQ(code, 0);
-    EXPECT_EQ(ReadBytes(dir / "fendrel.ini"), original);
-    int files = 0;
-    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.path())) {
-      ++files;
-    }
-    EXPECT_EQ(files, 1) << "the temporary file is cleaned up";
-  }
-  {  // a file that could not be read at start-up is never overwritten
-    TempDir dir;
-    std::filesystem::create_directory(dir / "fendrel.ini");
-    ProgramRun run(dir);
-    run.Load();
-    EXPECT_GE(run.record.Catalogue.EngineCount, 15);
-    const SaveOutcome outcome = run.Save();
-    EXPECT_FALSE(outcome.ok);
-    EXPECT_TRUE(std::filesystem::is_directory(dir / "fendrel.ini"));
-  }
-}
-
 TEST(Settings, RetrySavesOnceTheCauseIsGone) {
   TempDir dir;
   WriteBytes(dir / "fendrel.ini", Fixture("windows-original.ini"));
-  ::chmod((dir / "fendrel.ini").c_str(), 0444);
+  namespace fs = std::filesystem;
+  fs::permissions(dir / "fendrel.ini", fs::perms::all, fs::perm_options::remove);
+  fs::permissions(dir / "fendrel.ini", fs::perms::owner_read, fs::perm_options::add);
   ProgramRun run(dir);
   run.Load();
   run.record.BrowserChoice = "IE";
   ASSERT_FALSE(run.Save().ok);
-  ::chmod((dir / "fendrel.ini").c_str(), 0644);
+  EXPECT_EQ(ReadBytes(dir / "fendrel.ini"), Fixture("windows-original.ini"));
+  fs::permissions(dir / "fendrel.ini", fs::perms::owner_write, fs::perm_options::add);
   ASSERT_TRUE(run.record.Profile.Save().ok);
   EXPECT_EQ(IniDocument::Parse(ReadBytes(dir / "fendrel.ini")).Get("general", "browser"), "IE");
 }

@@ -84,7 +84,7 @@ TEST_F(MainStartup, HeightFollowsHelpBarsOn) {
 
     const QRect bar = Child(&windows.Main(), "Label2")->geometry();
     const int height = windows.Main().height();
-    EXPECT_EQ(windows.Main().width(), MainWindow::kClientWidth);
+    EXPECT_EQ(windows.Main().width(), 213);
     if (std::string(statusbar) == "1") {
       EXPECT_GE(height, bar.bottom() + 1);  // the help bar is whole
     } else {

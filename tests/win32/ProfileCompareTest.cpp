@@ -35,10 +35,6 @@ const KnownDifference kKnownDifferences[] = {
      "the system strips single quotes around a value as well; the store keeps them"},
     {"odd-lines.ini", "history", "1", "quotes around a value are kept (see general/left)"},
     {"odd-lines.ini", "history", "2", "quotes around a value are kept (see general/left)"},
-    {"line-ends.ini", "history", "1",
-     "a carriage return without a line feed ends a line for the system; the store ends lines "
-     "at line feeds only and keeps the carriage return inside the value (not on purpose: "
-     "reported to the store)"},
 };
 
 std::string ProgramFolderName(const std::wstring& path) {

@@ -36,9 +36,7 @@ wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver64)
 # --- build -----------------------------------------------------------------
 cmake -S "$repo" -B "$build" -DFENDREL_CORE_ONLY=ON \
   -DCMAKE_TOOLCHAIN_FILE="$repo/cmake/mingw-w64-x86_64.cmake" >/dev/null
-# Only the Win32 tests and what they need: the other test programs are built
-# for the system the sources were checked out on.
-cmake --build "$build" -j2 --target win32_tests
+cmake --build "$build" -j2
 
 # --- X server and Wine prefix ------------------------------------------------
 work=$(mktemp -d "${TMPDIR:-/tmp}/fendrel-wine.XXXXXX")
@@ -82,5 +80,5 @@ log "Xvfb on $DISPLAY, prefix in $WINEPREFIX"
 
 # --- tests -----------------------------------------------------------------
 status=0
-(cd "$build" && ctest -L win32 --output-on-failure) || status=$?
+(cd "$build" && ctest --output-on-failure) || status=$?
 exit "$status"

@@ -32,9 +32,9 @@ class HoverTip;
 class MainWindow : public QWidget {
   Q_OBJECT
  public:
-  // The strip's client area. Width: the controls' right edge; heights: with
-  // and without the help bar along the bottom.
-  static constexpr int kClientWidth = 207;
+  // The strip's client area: 213 pixels wide whatever frame the desktop adds;
+  // heights with and without the help bar along the bottom.
+  static constexpr int kClientWidth = 213;
   static constexpr int kHeightWithHelpBar = 96;
   static constexpr int kHeightWithoutHelpBar = 76;
 

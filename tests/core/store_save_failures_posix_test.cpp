@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "app/ProgramRecord.h"
+#include "ScriptedPrompt.h"
+#include "store/Settings.h"
+#include "TestFiles.h"
+
+namespace fendrel {
+namespace {
+
+using test::Fixture;
+using test::ReadBytes;
+using test::TempDir;
+using test::WriteBytes;
+
+struct ProgramRun {
+  explicit ProgramRun(const TempDir& dir) { record.ProgramDir = dir.path(); }
+  void Load() { LoadSettings(record); }
+  SaveOutcome Save() {
+    RecordSetupControls setup(record);
+    return SaveSettings(record, setup, {3000, 1500}, prompt);
+  }
+  ProgramRecord record;
+  test::ScriptedPrompt prompt;
+};
+
+// Runs `body` in a child process (so limits and identities stay there) and
+// returns its exit code.
+template <typename Body>
+int InChild(Body body) {
+  const pid_t pid = ::fork();
+  if (pid == 0) ::_exit(body());
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 100;
+}
+
+TEST(SaveFailures, FailedSavesLeaveTheOldFileByteForByteAndSayWhy) {
+  const std::string original = Fixture("windows-original.ini");
+
+  {  // read-only file
+    TempDir dir;
+    WriteBytes(dir / "fendrel.ini", original);
+    ::chmod((dir / "fendrel.ini").c_str(), 0444);
+    ProgramRun run(dir);
+    run.Load();
+    run.record.HelpBarsOn = 0;
+    const SaveOutcome outcome = run.Save();
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_NE(outcome.reason.find("read-only"), std::string::npos);
+    EXPECT_EQ(ReadBytes(dir / "fendrel.ini"), original);
+  }
+  {  // read-only folder, as a user without rights to it
+    TempDir dir;
+    WriteBytes(dir / "fendrel.ini", original);
+    ::chmod(dir.path().c_str(), 0555);
+    const int code = InChild([&] {
+      if (::geteuid() == 0 && ::setuid(65534) != 0) return 2;
+      ProgramRun run(dir);
+      run.Load();
+      run.record.HelpBarsOn = 0;
+      const SaveOutcome outcome = run.Save();
+      return !outcome.ok && !outcome.reason.empty() ? 0 : 1;
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(ReadBytes(dir / "fendrel.ini"), original);
+    EXPECT_EQ(std::filesystem::directory_iterator(dir.path())->path().filename(), "fendrel.ini");
+  }
+  {  // no room: the write stops part-way
+    TempDir dir;
+    WriteBytes(dir / "fendrel.ini", original);
+    const int code = InChild([&] {
+      ::signal(SIGXFSZ, SIG_IGN);
+      const rlimit limit{512, 512};
+      ::setrlimit(RLIMIT_FSIZE, &limit);
+      ProgramRun run(dir);
+      run.Load();
+      run.record.HelpBarsOn = 0;
+      return run.Save().ok ? 1 : 0;
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(ReadBytes(dir / "fendrel.ini"), original);
+    int files = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+      ++files;
+    }
+    EXPECT_EQ(files, 1) << "the temporary file is cleaned up";
+  }
+  {  // a file that could not be read at start-up is never overwritten
+    TempDir dir;
+    std::filesystem::create_directory(dir / "fendrel.ini");
+    ProgramRun run(dir);
+    run.Load();
+    EXPECT_GE(run.record.Catalogue.EngineCount, 15);
+    const SaveOutcome outcome = run.Save();
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "fendrel.ini"));
+  }
+}
+
+}  // namespace
+}  // namespace fendrel
