@@ -11,8 +11,13 @@ make_catalogue 90 >"$E2E_WORK/old.ini"
 # The new file, from one run left alone.
 cp "$E2E_WORK/old.ini" "$app/fendrel.ini"
 start_app "$app" BROWSER=/bin/true
-click_twips "$MAIN" 0 705 510 435
+xdotool mousemove --window "$MAIN" 17 61
+t0=$EPOCHREALTIME
+xdotool click 1
 wait_app_exit
+# How long the click and the shutdown take here: the kills are spread over
+# the part of it before the program tears down.
+span_ms=$(awk -v a="$t0" -v b="$EPOCHREALTIME" 'BEGIN { printf "%d", (b - a) * 700 }')
 cp "$app/fendrel.ini" "$E2E_WORK/new.ini"
 cmp -s "$E2E_WORK/old.ini" "$E2E_WORK/new.ini" && fail "an unchanged run saved nothing new"
 
@@ -22,7 +27,7 @@ for ((run = 1; run <= runs; run++)); do
   start_app "$app" BROWSER=/bin/true
   xdotool mousemove --window "$MAIN" 17 61
   # The click and the kill race: the delay spreads the kill over the save.
-  delay=$(awk -v r=$RANDOM 'BEGIN { printf "%.3f", (r % 120) / 1000 }')
+  delay=$(awk -v r=$RANDOM -v s="$span_ms" 'BEGIN { printf "%.4f", (r % (s + 1)) / 1000 }')
   xdotool click 1 &
   sleep "$delay"
   kill -9 "$APP_PID" 2>/dev/null || true
@@ -38,5 +43,5 @@ for ((run = 1; run <= runs; run++)); do
   fi
 done
 leftovers=$(find "$app" -maxdepth 1 -name 'fendrel.ini.*' | wc -l)
-log "$runs kills of the program's shutdown: old file $old, new file $new, mixed $mixed; $leftovers temporary files left"
+log "$runs kills over 0-$span_ms ms after the quit click: old file $old, new file $new, mixed $mixed; $leftovers temporary files left"
 check_eq 0 "$mixed" "files that are neither the old nor the new one"
