@@ -29,6 +29,24 @@ std::string OneLine(std::string_view value) {
   return out;
 }
 
+bool Quoted(std::string_view value) {
+  return value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+         value.back() == value.front();
+}
+
+// Readers of profile files take one pair of quotes around a value away.
+std::string_view Unquote(std::string_view value) {
+  return Quoted(value) ? value.substr(1, value.size() - 2) : value;
+}
+
+// Blanks at either end, or quotes of its own around it, would not survive a
+// read: such a value is written between quotes.
+std::string AsStored(const std::string& value) {
+  const bool needs_quotes =
+      !value.empty() && (IsBlank(value.front()) || IsBlank(value.back()) || Quoted(value));
+  return needs_quotes ? '"' + value + '"' : value;
+}
+
 #ifdef _WIN32
 constexpr const char* kDefaultNewline = "\r\n";
 #else
@@ -87,7 +105,7 @@ IniDocument IniDocument::Parse(std::string_view bytes) {
         if (!key.empty()) {
           line.is_key = true;
           line.key = std::string(key);
-          line.value = std::string(Trim(content.substr(eq + 1)));
+          line.value = std::string(Unquote(Trim(content.substr(eq + 1))));
         }
       }
     }
@@ -102,7 +120,7 @@ std::string IniDocument::Serialize() const {
     if (line.dirty) {
       text += line.key;
       text += '=';
-      text += line.value;
+      text += AsStored(line.value);
     } else {
       text += line.text;
     }
@@ -142,11 +160,10 @@ std::string IniDocument::Get(std::string_view section, std::string_view key) con
 }
 
 void IniDocument::Set(std::string_view section, std::string_view key, std::string_view value) {
-  const std::string text = OneLine(value);
   Line fresh;
   fresh.is_key = true;
   fresh.key = std::string(Trim(key));
-  fresh.value = std::string(Trim(text));
+  fresh.value = OneLine(value);
   fresh.dirty = true;
   fresh.eol = newline_;
 

@@ -11,7 +11,9 @@ namespace fendrel {
 
 // An INI text as Windows profile files work: section and key names match
 // without regard to letter case, blanks around names and values are ignored,
-// the first of duplicate sections and keys wins. Lines that are not touched
+// one pair of quotes around a value is taken away, the first of duplicate
+// sections and keys wins. A written value reads back exactly: blanks at its
+// ends or quotes of its own are kept by writing it between quotes. Lines that are not touched
 // (comments, unknown keys and sections, odd lines) come back byte for byte.
 class IniDocument {
  public:
@@ -34,7 +36,7 @@ class IniDocument {
     std::string eol;   // "\r\n", "\n" or "" for a last line without one
     bool is_key = false;
     std::string key;    // trimmed name, for key lines
-    std::string value;  // trimmed value, for key lines
+    std::string value;  // the value as read or written, for key lines
     bool dirty = false;  // written since reading: comes out as key=value
   };
   struct Section {

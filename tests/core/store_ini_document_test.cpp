@@ -25,7 +25,7 @@ TEST(IniDocument, NamesMatchWithoutLetterCaseAndBlanksAroundAreIgnored) {
   EXPECT_EQ(doc.Get("general", "statusbar"), "1");  // the first of duplicate sections wins
   EXPECT_EQ(doc.Get("GENERAL", " browser "), "NN");
   EXPECT_EQ(doc.Get("x", "k"), "first");
-  EXPECT_EQ(doc.Get("x", "quoted"), "\"q\"");
+  EXPECT_EQ(doc.Get("x", "quoted"), "q");
   // A carriage return alone ends a line too.
   const IniDocument mac = IniDocument::Parse("[m]\r1=cr\rinside=2\r\n");
   EXPECT_EQ(mac.Get("m", "1"), "cr");
@@ -52,6 +52,20 @@ TEST(IniDocument, ValuesCannotBreakTheFileApart) {
   const IniDocument again = IniDocument::Parse(doc.Serialize());
   EXPECT_EQ(again.Get("a", "x"), "line one  [general] statusbar=0");
   EXPECT_FALSE(again.Find("general", "statusbar").has_value());
+}
+
+TEST(IniDocument, WrittenValuesReadBackExactly) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Atlas ", "\"Atlas \""},    {" lead", "\" lead\""},    {"\"q\"", "\"\"q\"\""},
+      {"'x'", "\"'x'\""},          {"\"", "\""},             {"a \"b\" c", "a \"b\" c"},
+      {"", ""},                    {"plain", "plain"},
+  };
+  for (const auto& [value, stored] : cases) {
+    IniDocument doc = IniDocument::Parse("[a]\n");
+    doc.Set("a", "k", value);
+    EXPECT_EQ(doc.Serialize(), std::string("[a]\nk=") + stored + "\n") << value;
+    EXPECT_EQ(IniDocument::Parse(doc.Serialize()).Get("a", "k"), value);
+  }
 }
 
 TEST(IniDocument, RemovingKeysAndEmptiedSections) {

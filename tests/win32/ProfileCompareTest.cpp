@@ -10,6 +10,7 @@
 #include <optional>
 #include <set>
 #include <tuple>
+#include <vector>
 
 #include "store/ProfileStore.h"
 #include "store/TextEncoding.h"
@@ -27,15 +28,9 @@ struct KnownDifference {
   const char* why;
 };
 
-const KnownDifference kKnownDifferences[] = {
-    {"odd-lines.ini", "general", "left",
-     "the system strips one pair of double quotes around a value; the store keeps them, so a "
-     "value written with quotes reads back as it was written"},
-    {"odd-lines.ini", "general", "top",
-     "the system strips single quotes around a value as well; the store keeps them"},
-    {"odd-lines.ini", "history", "1", "quotes around a value are kept (see general/left)"},
-    {"odd-lines.ini", "history", "2", "quotes around a value are kept (see general/left)"},
-};
+// Cases where the store reads a file differently from the system on purpose,
+// each with the reason. None at present.
+const std::vector<KnownDifference> kKnownDifferences = {};
 
 std::string ProgramFolderName(const std::wstring& path) {
   return Narrow(path.substr(path.find_last_of(L'\\') + 1));
@@ -213,6 +208,8 @@ TEST(ProfileCompareTest, SystemReadsWhatTheStoreSaved) {
   const std::vector<std::tuple<std::string, std::string, std::string>> writes = {
       {"general", "browser", "IE"},
       {"general", "left", "2385"},
+      {"1", "name", "Atlas "},
+      {"1", "pre", "\"quoted\""},
       {"history", "1", "caf\xC3\xA9 + \xE2\x82\xAC"},
       {"history", "2", "  blanks kept inside  "},
       {"engines", "total", "7"},

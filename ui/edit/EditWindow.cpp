@@ -8,8 +8,8 @@
 
 #include "app/ProgramRecord.h"
 #include "app/UserPrompt.h"
-#include "store/LogoPath.h"
 #include "ui/common/FileDialog.h"
+#include "ui/common/PictureFile.h"
 #include "ui/common/WindowSet.h"
 #include "ui/edit/EditorRefusals.h"
 #include "ui/help/HoverTip.h"
@@ -177,8 +177,8 @@ void EditWindow::LoadPreview(const std::string& path) {
     image1_->clear();
     return;
   }
-  QPixmap picture;
-  if (picture.load(FromUtf8(PictureFilePath(path)))) image1_->setPixmap(picture);
+  const QPixmap picture = LoadPictureFile(path);
+  if (!picture.isNull()) image1_->setPixmap(picture);
 }
 
 bool EditWindow::IsDuplicate(const EngineEntry& texts) const {

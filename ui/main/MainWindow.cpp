@@ -16,8 +16,8 @@
 #include "app/ProgramRecord.h"
 #include "app/UserPrompt.h"
 #include "browser/BrowserDetection.h"
-#include "store/LogoPath.h"
 #include "store/Settings.h"
+#include "ui/common/PictureFile.h"
 #include "ui/common/SelectionList.h"
 #include "ui/common/WindowSet.h"
 #include "ui/edit/EditWindow.h"
@@ -309,7 +309,7 @@ void MainWindow::LoadLogo(const std::string& logo_path) {
     img_->setIcon(QIcon());
     return;
   }
-  QPixmap picture(Text(PictureFilePath(logo_path)));
+  const QPixmap picture = LoadPictureFile(logo_path);
   if (picture.isNull()) return;
   logo_ = picture;
   img_->setIcon(QIcon(picture));
