@@ -11,6 +11,8 @@ here=$src/tests/sanitize
 
 cmake -S "$src" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DFENDREL_SANITIZE=ON -DFENDREL_TESTS=ON >/dev/null
 cmake --build "$build" -j "${FENDREL_JOBS:-2}"
+# The test command builds every tree before it runs any test.
+[ "${FENDREL_BUILD_ONLY:-0}" = 1 ] && exit 0
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

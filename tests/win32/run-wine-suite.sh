@@ -37,6 +37,8 @@ wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver64)
 cmake -S "$repo" -B "$build" -DFENDREL_CORE_ONLY=ON \
   -DCMAKE_TOOLCHAIN_FILE="$repo/cmake/mingw-w64-x86_64.cmake" >/dev/null
 cmake --build "$build" -j2
+# The test command builds every tree before it runs any test.
+[ "${FENDREL_BUILD_ONLY:-0}" = 1 ] && exit 0
 
 # --- X server and Wine prefix ------------------------------------------------
 work=$(mktemp -d "${TMPDIR:-/tmp}/fendrel-wine.XXXXXX")
