@@ -1,10 +1,13 @@
 #include "platform/FileSystem.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
+#include <ctime>
 #include <climits>
 #include <cstring>
 #include <string>
@@ -32,6 +35,32 @@ bool WriteAll(int fd, const std::string& bytes) {
     done += static_cast<std::size_t>(n);
   }
   return true;
+}
+
+// A save killed part-way leaves its temporary file behind. Those of earlier
+// runs go; a recent one may belong to another copy of the program saving now.
+void RemoveLeftoverTemporaries(const std::string& folder, const std::string& name) {
+  DIR* dir = ::opendir(folder.c_str());
+  if (dir == nullptr) return;
+  const std::string prefix = name + ".";
+  const time_t now = ::time(nullptr);
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string candidate = entry->d_name;
+    if (candidate.size() != prefix.size() + 6 || candidate.compare(0, prefix.size(), prefix) != 0) {
+      continue;
+    }
+    bool generated = true;
+    for (std::size_t i = prefix.size(); i < candidate.size(); ++i) {
+      generated = generated && std::isalnum(static_cast<unsigned char>(candidate[i]));
+    }
+    const std::string path = folder + "/" + candidate;
+    struct stat info {};
+    if (generated && ::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+        now - info.st_mtime > 60) {
+      ::unlink(path.c_str());
+    }
+  }
+  ::closedir(dir);
 }
 
 }  // namespace
@@ -74,6 +103,7 @@ WriteResult ReplaceFileAtomically(const std::string& path, const std::string& by
   }
 
   const std::string folder = FolderOf(path);
+  RemoveLeftoverTemporaries(folder, path.substr(path.rfind('/') + 1));
   std::string temp = path + ".XXXXXX";
   const int fd = ::mkstemp(temp.data());
   if (fd < 0) return {false, ErrorText(errno)};

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <ctime>
 
 #include "app/ProgramRecord.h"
 #include "ScriptedPrompt.h"
@@ -102,6 +104,24 @@ TEST(SaveFailures, FailedSavesLeaveTheOldFileByteForByteAndSayWhy) {
     EXPECT_FALSE(outcome.ok);
     EXPECT_TRUE(std::filesystem::is_directory(dir / "fendrel.ini"));
   }
+}
+
+TEST(SaveFailures, LeftoversOfKilledSavesAreClearedAtTheNextSave) {
+  TempDir dir;
+  WriteBytes(dir / "fendrel.ini", Fixture("windows-original.ini"));
+  for (const char* name : {"fendrel.ini.Ab12Cd", "fendrel.ini.Zz99Yy", "fendrel.ini.bak"}) {
+    WriteBytes(dir / name, "partial");
+  }
+  const timespec old_times[2] = {{0, UTIME_OMIT}, {::time(nullptr) - 3600, 0}};
+  ::utimensat(AT_FDCWD, (dir / "fendrel.ini.Ab12Cd").c_str(), old_times, 0);
+  ::utimensat(AT_FDCWD, (dir / "fendrel.ini.bak").c_str(), old_times, 0);
+
+  ProgramRun run(dir);
+  run.Load();
+  ASSERT_TRUE(run.Save().ok);
+  EXPECT_FALSE(std::filesystem::exists(dir / "fendrel.ini.Ab12Cd"));
+  EXPECT_TRUE(std::filesystem::exists(dir / "fendrel.ini.Zz99Yy")) << "may be another copy's";
+  EXPECT_TRUE(std::filesystem::exists(dir / "fendrel.ini.bak")) << "not ours";
 }
 
 }  // namespace
