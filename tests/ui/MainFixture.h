@@ -23,11 +23,11 @@ namespace fendrel::testing {
 // A catalogue that exercises the lists: two categories differing only in
 // letter case, an entry without category, entries lacking a home, advanced
 // or prefix address, and logos that load, one that does not and none.
-inline IniSpec CatalogueSpec(const FixtureFolder& folder) {
+inline IniContent CatalogueSpec(const FixtureFolder& folder) {
   folder.WriteLogo("green.bmp", QColor(0, 200, 0));
   folder.WriteLogo("red.bmp", QColor(220, 0, 0));
-  IniSpec spec;
-  spec.entries = {
+  IniContent content;
+  content.entries = {
       Entry("Google", "Web", "http://g.test/", "http://g.test/adv", "http://g.test/?q=", "",
             "\\logo\\green.bmp"),
       Entry("Bing", "Web", "http://b.test/", "", "http://b.test/s?q=", "&form=x",
@@ -39,8 +39,8 @@ inline IniSpec CatalogueSpec(const FixtureFolder& folder) {
       Entry("Archive", "Web", "", "http://a.test/adv", "", "", ""),
       Entry("Britannica", "Reference", "http://br.test/", "", "http://br.test/?q=", "", ""),
   };
-  spec.startup = "2";
-  return spec;
+  content.startup = "2";
+  return content;
 }
 
 class MainFixture : public ::testing::Test {
@@ -50,9 +50,9 @@ class MainFixture : public ::testing::Test {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 
-  // Writes the spec and starts the program from the folder.
-  void Start(const IniSpec& spec) {
-    folder.WriteIni(spec);
+  // Writes the settings and starts the program from the folder.
+  void Start(const IniContent& content) {
+    folder.WriteIni(content);
     StartFromFolder();
   }
   void StartFromFolder() {

@@ -34,10 +34,10 @@ inline bool WaitFocus(QWidget& window) {
 
 class Program {
  public:
-  explicit Program(const IniSpec& spec,
+  explicit Program(const IniContent& content,
                    std::unique_ptr<FakeRegistry> registry = FakeRegistry::WithBothBrowsers())
       : services_(record) {
-    folder.WriteIni(spec);
+    folder.WriteIni(content);
     record.ProgramDir = folder.Path();
     windows = std::make_unique<WindowSet>(record, services_.Get());
     windows->Main().SetQuit([] {});
@@ -162,11 +162,11 @@ inline std::vector<EngineEntry> NumberedEntries(int n) {
   return entries;
 }
 
-inline IniSpec SpecWith(std::vector<EngineEntry> entries, std::string startup = "1") {
-  IniSpec spec;
-  spec.entries = std::move(entries);
-  spec.startup = std::move(startup);
-  return spec;
+inline IniContent SpecWith(std::vector<EngineEntry> entries, std::string startup = "1") {
+  IniContent content;
+  content.entries = std::move(entries);
+  content.startup = std::move(startup);
+  return content;
 }
 
 }  // namespace fendrel::testing

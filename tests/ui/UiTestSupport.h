@@ -179,7 +179,7 @@ class FakeRegistry : public platform::Registry {
 
 // The content of a fendrel.ini, written with every key in the order the
 // program writes them, so a file saved from it differs only in changed values.
-struct IniSpec {
+struct IniContent {
   std::string statusbar = "1";
   std::string ontop = "0";
   std::string browser = "NN";
@@ -192,19 +192,19 @@ struct IniSpec {
   std::string newline = "\r\n";
 };
 
-inline std::string MakeIni(const IniSpec& spec) {
-  const std::string& nl = spec.newline;
+inline std::string MakeIni(const IniContent& content) {
+  const std::string& nl = content.newline;
   std::ostringstream out;
-  out << "[general]" << nl << "statusbar=" << spec.statusbar << nl << "ontop=" << spec.ontop << nl
-      << "browser=" << spec.browser << nl << "left=" << spec.left << nl << "top=" << spec.top << nl
+  out << "[general]" << nl << "statusbar=" << content.statusbar << nl << "ontop=" << content.ontop << nl
+      << "browser=" << content.browser << nl << "left=" << content.left << nl << "top=" << content.top << nl
       << "[history]" << nl;
   for (std::size_t k = 0; k < 5; ++k) {
-    out << (k + 1) << "=" << (k < spec.history.size() ? spec.history[k] : std::string()) << nl;
+    out << (k + 1) << "=" << (k < content.history.size() ? content.history[k] : std::string()) << nl;
   }
-  out << "[engines]" << nl << "startup=" << spec.startup << nl
-      << "total=" << (spec.total.empty() ? std::to_string(spec.entries.size()) : spec.total) << nl;
-  for (std::size_t n = 0; n < spec.entries.size(); ++n) {
-    const EngineEntry& e = spec.entries[n];
+  out << "[engines]" << nl << "startup=" << content.startup << nl
+      << "total=" << (content.total.empty() ? std::to_string(content.entries.size()) : content.total) << nl;
+  for (std::size_t n = 0; n < content.entries.size(); ++n) {
+    const EngineEntry& e = content.entries[n];
     out << "[" << (n + 1) << "]" << nl << "name=" << e.name << nl << "cat=" << e.category << nl
         << "home=" << e.home << nl << "adv=" << e.advanced << nl << "pre=" << e.prefix << nl
         << "suf=" << e.suffix << nl << "pic=" << e.logo << nl;
@@ -243,7 +243,7 @@ class FixtureFolder {
   std::string IniPath() const { return path_ + "/fendrel.ini"; }
 
   void WriteIni(const std::string& text) const { WriteFile(IniPath(), text); }
-  void WriteIni(const IniSpec& spec) const { WriteIni(MakeIni(spec)); }
+  void WriteIni(const IniContent& content) const { WriteIni(MakeIni(content)); }
   std::string ReadIni() const { return ReadFile(IniPath()); }
 
   // A bitmap of one colour in logo/; returns its full path.

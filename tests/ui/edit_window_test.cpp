@@ -306,8 +306,8 @@ TEST(EditWindow, CancelAfterChangesChangesNothingAndRebuildsNothing) {
 }
 
 TEST(EditWindow, LogoPickerDrivesTheDialogAndCancellingChangesNothing) {
-  IniSpec spec = SpecWith(NumberedEntries(2), "1");
-  Program program(spec);
+  IniContent content = SpecWith(NumberedEntries(2), "1");
+  Program program(content);
   const std::string red = program.folder.WriteLogo("red.bmp", Qt::red);
   program.record.Catalogue.Slot(1).logo = red;
   program.OpenSetup();
@@ -369,9 +369,9 @@ TEST(EditWindow, LogoThatDoesNotLoadKeepsThePreviewLastShown) {
 
 TEST(EditWindow, PreviewReadsLogoPathsWrittenWithBackslashes) {
   // A shipped settings file names its logos as "\\logo\\name.bmp".
-  IniSpec spec = SpecWith(NumberedEntries(1), "1");
-  spec.entries[0].logo = "\\logo\\red.bmp";
-  Program program(spec);
+  IniContent content = SpecWith(NumberedEntries(1), "1");
+  content.entries[0].logo = "\\logo\\red.bmp";
+  Program program(content);
   program.folder.WriteLogo("red.bmp", Qt::red);
   ASSERT_EQ(program.record.Catalogue.Entry(1).logo, program.folder.Path() + "\\logo\\red.bmp");
   program.OpenSetup();

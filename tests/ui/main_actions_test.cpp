@@ -74,9 +74,9 @@ TEST_F(MainActions, SearchAddressIsPrefixKeywordsWithBlanksAsPlusAndSuffix) {
 }
 
 TEST_F(MainActions, EnterSearchesOncePerPressEvenWithTheSearchButtonHidden) {
-  IniSpec spec = CatalogueSpec(folder);
-  spec.startup = "4";  // wiki: no prefix, suffix "#end"
-  Start(spec);
+  IniContent content = CatalogueSpec(folder);
+  content.startup = "4";  // wiki: no prefix, suffix "#end"
+  Start(content);
   ASSERT_FALSE(Shows("search_button"));
 
   Type("two words");
@@ -92,10 +92,10 @@ TEST_F(MainActions, EnterSearchesOncePerPressEvenWithTheSearchButtonHidden) {
 }
 
 TEST_F(MainActions, HomeAndAdvancedPagesOpenTheirAddressesAndLeaveTheKeywordsAlone) {
-  IniSpec spec = CatalogueSpec(folder);
-  spec.startup = "1";
-  spec.history = {"older"};
-  Start(spec);
+  IniContent content = CatalogueSpec(folder);
+  content.startup = "1";
+  content.history = {"older"};
+  Start(content);
   Type("untouched");
 
   Click("img");
@@ -120,9 +120,9 @@ TEST_F(MainActions, ActionEngineFollowsTheListsNotTheLastActivation) {
 }
 
 TEST_F(MainActions, HistoryKeepsFiveDistinctNewestFirstAndTheBoxMirrorsIt) {
-  IniSpec spec = CatalogueSpec(folder);
-  spec.history = {"b", "a"};
-  Start(spec);
+  IniContent content = CatalogueSpec(folder);
+  content.history = {"b", "a"};
+  Start(content);
   EXPECT_EQ(Lines(Keywords()), (Strings{"b", "a"}));
   EXPECT_EQ(Utf8(Keywords()->lineEdit()->text()), "");
 

@@ -17,9 +17,9 @@ class MainHelp : public MainFixture {
 };
 
 TEST_F(MainHelp, EachControlUnderThePointerShowsItsText) {
-  IniSpec spec = CatalogueSpec(folder);
-  spec.startup = "1";  // Google shows every button
-  Start(spec);
+  IniContent content = CatalogueSpec(folder);
+  content.startup = "1";  // Google shows every button
+  Start(content);
   EXPECT_EQ(HelpBar()->text(), "");
   const struct {
     const char* control;
@@ -50,9 +50,9 @@ TEST_F(MainHelp, DisabledControlsAreReportedAndTheTextStaysWhenThePointerLeaves)
 }
 
 TEST_F(MainHelp, TextsChangeWithTheHelpBarHidden) {
-  IniSpec spec = CatalogueSpec(folder);
-  spec.statusbar = "0";
-  Start(spec);
+  IniContent content = CatalogueSpec(folder);
+  content.statusbar = "0";
+  Start(content);
   PointAt("search_button");
   EXPECT_EQ(HelpBar()->text(), "Search Now!");
 }

@@ -14,12 +14,12 @@ struct Session {
   enum class End { QuitButton, CloseWindow };
 
   explicit Session(End end) {
-    IniSpec spec = CatalogueSpec(folder);
-    spec.history = {"older"};
-    spec.left = "3000";
-    spec.top = "1500";
-    folder.WriteIni(spec);
-    original = MakeIni(spec);
+    IniContent content = CatalogueSpec(folder);
+    content.history = {"older"};
+    content.left = "3000";
+    content.top = "1500";
+    folder.WriteIni(content);
+    original = MakeIni(content);
 
     record.ProgramDir = folder.Path();
     ScriptedServices services(record);
@@ -85,7 +85,7 @@ TEST(MainShutdownPaths, QuitAndCloseLeaveTheSameExpectedFileOnce) {
   EXPECT_EQ(quit.SavedInAnyFolder(), close.SavedInAnyFolder());
 
   // Every value of the run, the window's place in twips, logo paths as loaded.
-  IniSpec expected = CatalogueSpec(close.folder);
+  IniContent expected = CatalogueSpec(close.folder);
   expected.history = {"new york", "older"};
   expected.browser = "IE";
   expected.left = "3150";
@@ -109,8 +109,8 @@ TEST_F(MainShutdown, ReleasesTheBrowserAfterSaving) {
 }
 
 TEST_F(MainShutdown, AFailedSaveNamesFileAndReasonAndRetryWrites) {
-  IniSpec spec = CatalogueSpec(folder);
-  Start(spec);
+  IniContent content = CatalogueSpec(folder);
+  Start(content);
   Type("kept");
   Click("search_button");
   ASSERT_EQ(::chmod(folder.IniPath().c_str(), 0444), 0);
@@ -149,11 +149,11 @@ TEST_F(MainShutdown, QuitWithoutSavingLeavesTheFileAndEnds) {
 }
 
 TEST_F(MainShutdown, AFullCatalogueTellsItsLimitAndSavesAllHundred) {
-  IniSpec spec;
+  IniContent content;
   for (int n = 1; n <= 100; ++n) {
-    spec.entries.push_back(Entry("E" + std::to_string(n), "C", "http://h.test/"));
+    content.entries.push_back(Entry("E" + std::to_string(n), "C", "http://h.test/"));
   }
-  Start(spec);
+  Start(content);
   Click("quit_button");
   ASSERT_EQ(services.prompt.asked.size(), 1u);
   EXPECT_EQ(services.prompt.asked[0].text, "Only the first 100 entries\rwill be saved!");

@@ -72,9 +72,9 @@ TEST_F(MainStartup, HeightFollowsHelpBarsOn) {
   for (const char* statusbar : {"1", "0"}) {
     SCOPED_TRACE(statusbar);
     FixtureFolder own;
-    IniSpec spec = CatalogueSpec(own);
-    spec.statusbar = statusbar;
-    own.WriteIni(spec);
+    IniContent content = CatalogueSpec(own);
+    content.statusbar = statusbar;
+    own.WriteIni(content);
     ProgramRecord own_record;
     own_record.ProgramDir = own.Path();
     ScriptedServices own_services(own_record);
@@ -96,10 +96,10 @@ TEST_F(MainStartup, HeightFollowsHelpBarsOn) {
 }
 
 TEST_F(MainStartup, StoredTwipsPlaceTheWindowAndQuitStoresThemBack) {
-  IniSpec spec = CatalogueSpec(folder);
-  spec.left = "3000";
-  spec.top = "1500";
-  Start(spec);
+  IniContent content = CatalogueSpec(folder);
+  content.left = "3000";
+  content.top = "1500";
+  Start(content);
   EXPECT_EQ(Main().pos(), QPoint(200, 100));
 
   Click("quit_button");
@@ -120,19 +120,19 @@ TEST_F(MainStartup, TwipsBecomePixelsHalvesToEvenWithin16Bits) {
 }
 
 TEST_F(MainStartup, APositionOffEveryScreenIsBroughtBack) {
-  IniSpec spec = CatalogueSpec(folder);
-  spec.left = "300000";
-  spec.top = "-90000";
-  Start(spec);
+  IniContent content = CatalogueSpec(folder);
+  content.left = "300000";
+  content.top = "-90000";
+  Start(content);
   const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
   EXPECT_TRUE(screen.contains(Main().frameGeometry()))
       << Main().pos().x() << "," << Main().pos().y();
 }
 
 TEST_F(MainStartup, AlwaysOnTopSetsTheWindowsStackingAndActivationReappliesIt) {
-  IniSpec spec = CatalogueSpec(folder);
-  spec.ontop = "1";
-  Start(spec);
+  IniContent content = CatalogueSpec(folder);
+  content.ontop = "1";
+  Start(content);
   EXPECT_TRUE(Main().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
   const QPoint place = Main().pos();
 
@@ -156,9 +156,9 @@ TEST_F(MainStartup, NoBrowserFoundIsToldAndStartUpGoesOn) {
 }
 
 TEST_F(MainStartup, EmptyCatalogueLeavesListsEmptyAndActionButtonsHidden) {
-  IniSpec spec;
-  spec.startup = "1";
-  Start(spec);
+  IniContent content;
+  content.startup = "1";
+  Start(content);
   EXPECT_EQ(Categories()->count(), 0);
   EXPECT_EQ(Engines()->count(), 0);
   EXPECT_FALSE(Shows("img"));
@@ -175,10 +175,10 @@ TEST_F(MainStartup, EmptyCatalogueLeavesListsEmptyAndActionButtonsHidden) {
 // Fault mended: with factors 0.06666 and 0.0666 each activation moved a window
 // below pixel row 500 one pixel up.
 TEST_F(MainStartup, ActivationLeavesTheWindowWhereItIs) {
-  IniSpec spec = CatalogueSpec(folder);
-  spec.left = "4500";
-  spec.top = "7500";  // pixel 300, 500
-  Start(spec);
+  IniContent content = CatalogueSpec(folder);
+  content.left = "4500";
+  content.top = "7500";  // pixel 300, 500
+  Start(content);
   Main().move(310, 520);
   QTest::qWait(10);
   const QPoint place = Main().pos();
@@ -189,9 +189,9 @@ TEST_F(MainStartup, ActivationLeavesTheWindowWhereItIs) {
 // Fault mended: with the current entry outside every category no category line
 // is selected, and the guard must not swallow the user's next choice.
 TEST_F(MainStartup, NoCategoryShownLeavesTheUsersNextCategoryChoiceWorking) {
-  IniSpec spec = CatalogueSpec(folder);
-  spec.startup = "5";  // "Loose", no category
-  Start(spec);
+  IniContent content = CatalogueSpec(folder);
+  content.startup = "5";  // "Loose", no category
+  Start(content);
   EXPECT_EQ(Selected(Categories()), "");
   EXPECT_EQ(Lines(Engines()), (Strings{"Loose"}));
   EXPECT_EQ(Selected(Engines()), "Loose");

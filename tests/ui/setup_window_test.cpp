@@ -76,11 +76,11 @@ TEST(SetupWindow, ShowsAboutFirstThenTheTabLastChosen) {
 }
 
 TEST(SetupWindow, OptionsChangeTheRecordAndTheMainWindowTakesThemOnDone) {
-  IniSpec spec = SpecWith(NumberedEntries(2));
-  spec.statusbar = "1";
-  spec.ontop = "0";
-  spec.browser = "NN";
-  Program program(spec);
+  IniContent content = SpecWith(NumberedEntries(2));
+  content.statusbar = "1";
+  content.ontop = "0";
+  content.browser = "NN";
+  Program program(content);
   MainWindow& main = program.Main();
   ASSERT_EQ(main.height(), MainWindow::kHeightWithHelpBar);
   ASSERT_FALSE(main.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
@@ -139,11 +139,11 @@ TEST(SetupWindow, ShowsTheRecordWithoutChangingIt) {
       {"1", "1", "XX", true, true, false},
   };
   for (const Case& c : cases) {
-    IniSpec spec = SpecWith(NumberedEntries(1));
-    spec.statusbar = c.statusbar;
-    spec.ontop = c.ontop;
-    spec.browser = c.browser;
-    Program program(spec);
+    IniContent content = SpecWith(NumberedEntries(1));
+    content.statusbar = c.statusbar;
+    content.ontop = c.ontop;
+    content.browser = c.browser;
+    Program program(content);
     program.OpenSetup();
     GeneralTab* general = program.Setup().General();
     EXPECT_EQ(general->HelpBars()->isChecked(), c.bars_ticked) << c.browser;
@@ -156,8 +156,8 @@ TEST(SetupWindow, ShowsTheRecordWithoutChangingIt) {
 }
 
 TEST(SetupWindow, DrumsFollowTheHistoryAndClearingEmptiesIt) {
-  IniSpec spec = SpecWith(NumberedEntries(2));
-  Program program(spec);
+  IniContent content = SpecWith(NumberedEntries(2));
+  Program program(content);
   program.OpenSetup();
   GeneralTab* general = program.Setup().General();
   program.ShowTab(1);
@@ -189,9 +189,9 @@ TEST(SetupWindow, DrumsFollowTheHistoryAndClearingEmptiesIt) {
 TEST(SetupWindow, BrowserOptionDisabledAtStartUpStaysDisabled) {
   auto registry = std::make_unique<FakeRegistry>();
   registry->defaults[kNavigatorKey] = "C:\\Netscape\\netscape.exe";
-  IniSpec spec = SpecWith(NumberedEntries(4));
-  spec.browser = "IE";
-  Program program(spec, std::move(registry));
+  IniContent content = SpecWith(NumberedEntries(4));
+  content.browser = "IE";
+  Program program(content, std::move(registry));
   ASSERT_EQ(program.record.BrowserChoice, "NN");
 
   auto check = [&](const char* when) {
@@ -278,9 +278,9 @@ TEST(SetupWindow, StartupBoxSavesTheChosenOrTypedText) {
 }
 
 TEST(SetupWindow, ARunThatNeverOpensItSavesItsTwoValuesAsRead) {
-  IniSpec spec = SpecWith(NumberedEntries(3), "2");
-  spec.ontop = "1";
-  Program program(spec);
+  IniContent content = SpecWith(NumberedEntries(3), "2");
+  content.ontop = "1";
+  Program program(content);
   EXPECT_FALSE(program.windows->HasSetup());
   program.Main().Shutdown();
   EXPECT_TRUE(program.windows->HasSetup()) << "created hidden to be read";
