@@ -8,10 +8,8 @@
 #include <csignal>
 #include <ctime>
 
-#include "app/ProgramRecord.h"
-#include "ScriptedPrompt.h"
+#include "ProgramRun.h"
 #include "store/Settings.h"
-#include "TestFiles.h"
 
 namespace fendrel {
 namespace {
@@ -19,18 +17,8 @@ namespace {
 using test::Fixture;
 using test::ReadBytes;
 using test::TempDir;
+using test::ProgramRun;
 using test::WriteBytes;
-
-struct ProgramRun {
-  explicit ProgramRun(const TempDir& dir) { record.ProgramDir = dir.path(); }
-  void Load() { LoadSettings(record); }
-  SaveOutcome Save() {
-    RecordSetupControls setup(record);
-    return SaveSettings(record, setup, {3000, 1500}, prompt);
-  }
-  ProgramRecord record;
-  test::ScriptedPrompt prompt;
-};
 
 // Runs `body` in a child process (so limits and identities stay there) and
 // returns its exit code.

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/ProgramRecord.h"
-#include "ScriptedPrompt.h"
+#include "ProgramRun.h"
 #include "store/IniDocument.h"
 #include "store/Settings.h"
 #include "store/ShippedSettings.h"
@@ -13,18 +12,8 @@ namespace {
 using test::Fixture;
 using test::ReadBytes;
 using test::TempDir;
+using test::ProgramRun;
 using test::WriteBytes;
-
-struct ProgramRun {
-  explicit ProgramRun(const TempDir& dir) { record.ProgramDir = dir.path(); }
-  void Load() { LoadSettings(record); }
-  SaveOutcome Save(WindowEdgesTwips edges = {3000, 1500}) {
-    RecordSetupControls setup(record);
-    return SaveSettings(record, setup, edges, prompt);
-  }
-  ProgramRecord record;
-  test::ScriptedPrompt prompt;
-};
 
 TEST(Settings, FileOfTheWindowsProgramLoadsIntoTheRecord) {
   TempDir dir;
