@@ -37,7 +37,9 @@ cp "$src"/tests/fixtures/*.ini "$src/data/fendrel.ini" "$work/seeds/"
 
 cd "$work/crashes"
 status=0
+# A finding must fail the test: libFuzzer's own exit code, 77, means "skipped" to ctest.
 "$binary" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
+  -error_exitcode=1 -timeout_exitcode=1 \
   -dict="$here/settings.dict" -print_final_stats=1 "$work/corpus" "$work/seeds" \
   >"$work/last-run.log" 2>&1 || status=$?
 grep -a -E '^(#[0-9]+.*(INITED|DONE)|INVARIANT|==[0-9]+==ERROR|SUMMARY|stat::|Done)' \

@@ -44,17 +44,13 @@ class AnswerOk : public fendrel::UserPrompt {
   }
 };
 
-bool IsBlank(char c) { return (c >= 0x09 && c <= 0x0D) || c == 0x1A || c == ' '; }
-
-// What the store promises to give back for a written value.
+// What the store promises to give back for a written value: the value itself,
+// line breaks turned into blanks.
 std::string Stored(std::string value) {
   for (char& c : value) {
     if (c == '\r' || c == '\n') c = ' ';
   }
-  std::size_t begin = 0, end = value.size();
-  while (begin < end && IsBlank(value[begin])) ++begin;
-  while (end > begin && IsBlank(value[end - 1])) --end;
-  return value.substr(begin, end - begin);
+  return value;
 }
 
 std::string Lower(std::string s) {
