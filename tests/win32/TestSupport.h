@@ -13,13 +13,14 @@
 #include "app/UserPrompt.h"
 #include "platform/Automation.h"
 #include "platform/ProcessStarter.h"
+#include "platform/win32/WideText.h"
 
 namespace fendrel::wintest {
 
 using namespace std::chrono_literals;
 
-std::wstring Widen(const std::string& utf8);
-std::string Narrow(const std::wstring& wide);
+using platform::win32::Narrow;
+using platform::win32::Widen;
 
 // A path of the Linux side as Wine's Z: drive shows it.
 std::wstring FromUnixPath(const std::string& path);
