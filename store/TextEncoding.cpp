@@ -121,10 +121,16 @@ std::string EncodeText(std::string_view utf8, TextEncoding encoding) {
   std::string out;
   out.reserve(utf8.size());
   char32_t c;
+  bool high = false;
   for (std::size_t i = 0; i < utf8.size();) {
     i += NextUtf8(utf8, i, c);
-    out += static_cast<char>(ToWindows1252(c));
+    const int byte = ToWindows1252(c);
+    high = high || byte >= 0x80;
+    out += static_cast<char>(byte);
   }
+  // Bytes that happen to read as UTF-8 would come back as other characters
+  // (the byte that made the file Windows-1252 may have been written over).
+  if (high && IsValidUtf8(out)) return std::string(utf8);
   return out;
 }
 

@@ -22,7 +22,8 @@ struct DecodedText {
 DecodedText DecodeText(std::string_view bytes);
 
 // Windows-1252 when asked and every character fits; UTF-8 otherwise, so a
-// character that the old code page cannot hold is never dropped.
+// character that the old code page cannot hold is never dropped, and so are
+// Windows-1252 bytes that a later read would take for UTF-8.
 std::string EncodeText(std::string_view utf8, TextEncoding encoding);
 bool FitsWindows1252(std::string_view utf8);
 

@@ -100,6 +100,13 @@ TEST(IniDocument, EncodingsAreDetectedAndKept) {
   EXPECT_EQ(IniDocument::Parse(bom).Get("h", "1"), "caf\xC3\xA9");
   EXPECT_EQ(IniDocument::Parse(bom).Serialize(), bom);
 
+  // A file read as Windows-1252 for one byte that is then written over must not
+  // come back as UTF-8 with other characters.
+  IniDocument once = IniDocument::Parse("[a]\nhome=ex\xEF\xBB\xBFle\ntop=\xB1\n");
+  ASSERT_EQ(once.encoding(), TextEncoding::Windows1252);
+  once.Set("a", "top", "1500");
+  EXPECT_EQ(IniDocument::Parse(once.Serialize()).Get("a", "home"), once.Get("a", "home"));
+
   // The bytes Windows-1252 leaves undefined survive too.
   const std::string odd = "[h]\n1=\x81\x8D\x8F\x90\x9D\n";
   EXPECT_EQ(IniDocument::Parse(odd).Serialize(), odd);
