@@ -226,11 +226,7 @@ void MainWindow::Start(platform::Registry& registry) {
   if (reachable != pos()) move(reachable);
   activateWindow();
 
-  DetectBrowsers(record_, registry);
-  if (NoBrowserFound(record_)) {
-    windows_.Svc().prompt.Show(kNoBrowserMessage, kAppTitle, UserPrompt::Buttons::Ok,
-                               UserPrompt::Icon::Critical);
-  }
+  RunBrowserDetection(record_, registry, windows_.Svc().prompt);
 
   Activate();
   windows_.Tracker().Register(this, [this] { Activate(); });
