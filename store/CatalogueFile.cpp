@@ -46,7 +46,7 @@ void LoadCatalogue(const ProfileStore& store, EngineCatalogue& catalogue,
   }
   catalogue.StartupEngine = store.Has("engines", "startup")
                                 ? store.Read("engines", "startup")
-                                : IniDocument::Parse(ShippedSettingsText()).Get("engines", "startup");
+                                : ShippedSettings().Get("engines", "startup");
   ReadField(store, catalogue, "home", &EngineEntry::home);
   ReadField(store, catalogue, "adv", &EngineEntry::advanced);
   ReadField(store, catalogue, "pre", &EngineEntry::prefix);

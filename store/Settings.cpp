@@ -10,27 +10,22 @@
 namespace fendrel {
 namespace {
 
-const IniDocument& Shipped() {
-  static const IniDocument shipped = IniDocument::Parse(ShippedSettingsText());
-  return shipped;
-}
-
 // A value the file lacks, or holds as something other than the expected kind,
 // is taken from the settings that ship with the program.
 std::string TextOrShipped(const ProfileStore& store, const char* section, const char* key) {
   std::string value = store.Read(section, key);
-  return value.empty() ? Shipped().Get(section, key) : value;
+  return value.empty() ? ShippedSettings().Get(section, key) : value;
 }
 
 long NumberOrShipped(const ProfileStore& store, const char* section, const char* key) {
   if (auto number = ParseNumber(store.Read(section, key))) return *number;
-  return ParseNumber(Shipped().Get(section, key)).value_or(0);
+  return ParseNumber(ShippedSettings().Get(section, key)).value_or(0);
 }
 
 int SwitchOrShipped(const ProfileStore& store, const char* section, const char* key) {
   const auto number = ParseNumber(store.Read(section, key));
   if (number && (*number == 0 || *number == 1)) return static_cast<int>(*number);
-  return ParseNumber(Shipped().Get(section, key)).value_or(0) == 1 ? 1 : 0;
+  return ParseNumber(ShippedSettings().Get(section, key)).value_or(0) == 1 ? 1 : 0;
 }
 
 int EntryNumber(const std::string& text) {
