@@ -1,0 +1,72 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ui/controls/Controls.h"
+#include "ui/controls/Layout.h"
+
+namespace fendrel {
+class UserPrompt;
+class FileDialog;
+}  // namespace fendrel
+
+namespace fendrel::ui {
+
+// A window a toolkit built from its description: the window and its controls
+// under their designed names.
+class BuiltWindow {
+ public:
+  virtual ~BuiltWindow() = default;
+  virtual Window& Frame() = 0;
+  virtual const WindowSpec& Spec() const = 0;
+  // Null when the window has no control of that name.
+  virtual Control* Find(std::string_view name) = 0;
+
+  // The control of that name and kind; a name the description lacks is a
+  // programming error and ends the program.
+  template <typename T>
+  T& Get(std::string_view name) {
+    T* control = dynamic_cast<T*>(Find(name));
+    if (control == nullptr) MissingControl(name);
+    return *control;
+  }
+
+  // Reports the name of the control under the pointer whenever it changes:
+  // disabled controls, frames and images included; the window's own name
+  // over no control.
+  virtual void OnHover(std::function<void(const std::string& control_name)> handler) = 0;
+
+ private:
+  [[noreturn]] static void MissingControl(std::string_view name);
+};
+
+// The toolkit under the windows: builds them, tells which one is active, and
+// runs the event loop.
+class Toolkit {
+ public:
+  virtual ~Toolkit() = default;
+
+  virtual std::unique_ptr<BuiltWindow> Build(const WindowSpec& spec) = 0;
+  // Destroys the window once the handler that lets it go has returned.
+  virtual void Dispose(std::unique_ptr<BuiltWindow> window) = 0;
+
+  // Called with the window that became the program's active one, or with
+  // null when none of the built windows is active (another application).
+  // Message boxes, file dialogs and drop-down lists are not reported.
+  virtual void OnActiveWindowChanged(std::function<void(Window*)> handler) = 0;
+
+  // Work areas of the screens, the primary one first.
+  virtual std::vector<PixelRect> ScreenAreas() const = 0;
+
+  virtual UserPrompt& Prompt() = 0;
+  virtual FileDialog& Files() = 0;
+
+  virtual int Run() = 0;      // the event loop, until Quit
+  virtual void Quit() = 0;
+};
+
+}  // namespace fendrel::ui

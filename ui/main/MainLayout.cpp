@@ -1,0 +1,60 @@
+#include "ui/main/MainLayout.h"
+
+// Controls name only what differs from the defaults; g++ 12 warns about the
+// members a designated initializer leaves out.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
+#include "app/UserPrompt.h"
+
+namespace fendrel {
+
+namespace {
+
+using ui::Art;
+using ui::Kind;
+
+constexpr ui::Rgb kBlack{0, 0, 0};
+const ui::FontSpec kArial9{"Arial", 9, false};
+
+ui::WindowSpec Make() {
+  return {
+      .name = "main",
+      .caption = kAppTitle,
+      .style = ui::WindowStyle::MainStrip,
+      // Place and size come from the settings and the options at start-up.
+      .client = {0, 0, 3105, 1440},
+      .font = {"MS Sans Serif", 8.25, false},
+      .background = ui::Rgb{192, 192, 192},
+      .controls = {
+          {.name = "cat_combo", .kind = Kind::DropList, .rect = {0, -15, 1395, 345},
+           .font = kArial9, .background = kBlack, .foreground = ui::Rgb{0, 255, 255}},
+          {.name = "eng_combo", .kind = Kind::DropList, .rect = {1395, -15, 1710, 345},
+           .font = kArial9, .background = kBlack, .foreground = ui::Rgb{128, 255, 255}},
+          {.name = "Searchstring", .kind = Kind::KeywordBox, .rect = {0, 330, 3105, 360},
+           .font = {"Arial", 9.75, false}, .background = kBlack,
+           .foreground = ui::Rgb{255, 255, 0}},
+          {.name = "quit_button", .kind = Kind::PictureButton, .rect = {0, 705, 510, 435},
+           .art = Art::Quit},
+          {.name = "setup_button", .kind = Kind::PictureButton, .rect = {495, 705, 570, 435},
+           .art = Art::Setup},
+          {.name = "img", .kind = Kind::PictureButton, .rect = {1050, 705, 960, 435}},
+          {.name = "adv_button", .kind = Kind::PictureButton, .rect = {1995, 705, 540, 435},
+           .art = Art::Advanced},
+          {.name = "search_button", .kind = Kind::PictureButton, .rect = {2520, 705, 570, 435},
+           .art = Art::Search},
+          {.name = "Label2", .kind = Kind::Label, .rect = {0, 1170, 3090, 255}, .border = true},
+          // The client end of the browser's DDE conversation; never seen.
+          {.name = "Label1", .kind = Kind::Label, .rect = {840, 1575, 645, 225},
+           .caption = "Label1", .border = true, .visible = false},
+      },
+  };
+}
+
+}  // namespace
+
+const ui::WindowSpec& MainWindowSpec() {
+  static const ui::WindowSpec spec = Make();
+  return spec;
+}
+
+}  // namespace fendrel
