@@ -10,7 +10,8 @@ namespace fendrel::ui {
 
 // What the window logic needs of a toolkit's controls. Text is UTF-8. Changes
 // made through these calls report nothing; only the user's own actions reach
-// the handlers, each on the interface thread.
+// the handlers, each on the interface thread. The bases are virtual so that a
+// toolkit implements Control once and mixes it into every kind.
 
 class Control {
  public:
@@ -27,7 +28,7 @@ class Control {
 };
 
 // A drop-down list that keeps itself sorted; nothing is selected after Add.
-class DropList : public Control {
+class DropList : public virtual Control {
  public:
   virtual void Clear() = 0;
   virtual void Add(const std::string& line) = 0;
@@ -40,7 +41,7 @@ class DropList : public Control {
 };
 
 // The keyword box: a text field over a list that shows the search history.
-class KeywordBox : public Control {
+class KeywordBox : public virtual Control {
  public:
   virtual std::string Text() const = 0;
   virtual void SetText(const std::string& text) = 0;
@@ -52,7 +53,7 @@ class KeywordBox : public Control {
 };
 
 // An editable box over a list of choices (the start-up box).
-class ChoiceBox : public Control {
+class ChoiceBox : public virtual Control {
  public:
   virtual void Clear() = 0;  // the list; the text stays
   virtual void Add(const std::string& line) = 0;
@@ -65,14 +66,14 @@ class ChoiceBox : public Control {
   virtual void OnChoice(std::function<void()> handler) = 0;
 };
 
-class TextBox : public Control {
+class TextBox : public virtual Control {
  public:
   virtual std::string Text() const = 0;
   virtual void SetText(const std::string& text) = 0;
 };
 
 // Push buttons and picture buttons: a click by mouse, Space or Enter.
-class Button : public Control {
+class Button : public virtual Control {
  public:
   virtual void OnClick(std::function<void()> handler) = 0;
 };
@@ -87,9 +88,9 @@ class PictureHolder {
   virtual bool HasPicture() const = 0;
 };
 
-class PictureButton : public Button, public PictureHolder {};
+class PictureButton : public virtual Button, public virtual PictureHolder {};
 
-class CheckBox : public Control {
+class CheckBox : public virtual Control {
  public:
   virtual bool Checked() const = 0;
   virtual void SetChecked(bool checked) = 0;
@@ -98,21 +99,21 @@ class CheckBox : public Control {
 };
 
 // SetChecked(false) may leave no option of a group selected.
-class OptionButton : public CheckBox {};
+class OptionButton : public virtual CheckBox {};
 
-class Label : public Control {
+class Label : public virtual Control {
  public:
   virtual std::string Text() const = 0;
   virtual void SetText(const std::string& text) = 0;
 };
 
-class Image : public Control, public PictureHolder {};
+class Image : public virtual Control, public virtual PictureHolder {};
 
 // Rows of cells under clickable headers, one selected row at a time. Rows are
 // numbered from 0 in display order. With sorting on, a row goes where the key
 // order puts it as it is added (see ColumnOrder.h); the sort state outlives
 // Clear().
-class ColumnList : public Control {
+class ColumnList : public virtual Control {
  public:
   virtual void Clear() = 0;
   virtual void SetRowColour(Rgb colour) = 0;  // for the rows added next
@@ -131,7 +132,7 @@ class ColumnList : public Control {
   virtual void OnRowDoubleClick(std::function<void(int row)> handler) = 0;
 };
 
-class Tabs : public Control {
+class Tabs : public virtual Control {
  public:
   virtual int Current() const = 0;
   virtual void SetCurrent(int page) = 0;

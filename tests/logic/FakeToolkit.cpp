@@ -1,0 +1,358 @@
+#include "FakeToolkit.h"
+
+#include <algorithm>
+#include <fstream>
+#include <stdexcept>
+
+#include "ui/controls/ColumnOrder.h"
+
+namespace fendrel::testing {
+
+namespace {
+
+char Fold(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+int Pixels(int twips) { return twips / ui::kTwipsPerPixel; }
+
+}  // namespace
+
+int FakeTextOrder(const std::string& a, const std::string& b) {
+  const std::size_t n = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    const unsigned char x = static_cast<unsigned char>(Fold(a[i]));
+    const unsigned char y = static_cast<unsigned char>(Fold(b[i]));
+    if (x != y) return x < y ? -1 : 1;
+  }
+  if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
+  // Equal but for case: upper case first, which byte order gives.
+  return a.compare(b) < 0 ? -1 : (a == b ? 0 : 1);
+}
+
+// --- controls ----------------------------------------------------------------
+
+FakeControl::FakeControl(FakeWindow& window, const ui::ControlSpec& spec)
+    : window_(window), spec_(spec), visible_(spec.visible), enabled_(spec.enabled) {}
+
+void FakeControl::Focus() { window_.SetFocused(this); }
+
+bool FakeControl::HasFocus() const { return window_.Focused() == this; }
+
+bool FakeControl::Reachable() const {
+  return visible_ && enabled_ && window_.IsVisible() && window_.IsEnabled();
+}
+
+void FakeDropList::Clear() {
+  lines_.clear();
+  current_ = -1;
+}
+
+void FakeDropList::Add(const std::string& line) {
+  const std::size_t at = ui::SortedPosition(lines_, line, FakeTextOrder);
+  lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), line);
+  if (current_ >= static_cast<int>(at)) ++current_;
+}
+
+std::string FakeDropList::Line(int index) const {
+  return index >= 0 && index < Count() ? lines_[index] : std::string();
+}
+
+void FakeDropList::SetCurrent(int index) { current_ = index >= 0 && index < Count() ? index : -1; }
+
+void FakeDropList::UserChoose(int index) {
+  if (!Reachable() || index < 0 || index >= Count()) throw std::logic_error("no such choice");
+  current_ = index;
+  if (on_choice_) on_choice_();
+}
+
+void FakeDropList::UserChoose(const std::string& line) {
+  const auto found = std::find(lines_.begin(), lines_.end(), line);
+  if (found == lines_.end()) throw std::logic_error("no line " + line);
+  UserChoose(static_cast<int>(found - lines_.begin()));
+}
+
+void FakeKeywordBox::UserType(const std::string& text) {
+  if (!Reachable()) throw std::logic_error("keyword box out of reach");
+  text_ = text;
+  Focus();
+}
+
+void FakeKeywordBox::UserPressEnter() {
+  if (!Reachable()) throw std::logic_error("keyword box out of reach");
+  if (on_enter_) on_enter_();
+}
+
+std::string FakeChoiceBox::Line(int index) const {
+  return index >= 0 && index < Count() ? lines_[index] : std::string();
+}
+
+void FakeChoiceBox::UserType(const std::string& text) {
+  if (!Reachable()) throw std::logic_error("choice box out of reach");
+  text_ = text;
+}
+
+void FakeChoiceBox::UserPick(int index) {
+  if (!Reachable() || index < 0 || index >= Count()) throw std::logic_error("no such choice");
+  text_ = lines_[index];
+  if (on_choice_) on_choice_();
+}
+
+void FakeTextBox::UserType(const std::string& text) {
+  if (!Reachable()) throw std::logic_error("text box out of reach");
+  text_ = text;
+}
+
+bool FakePicture::LoadPicture(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  char magic[2] = {};
+  if (!in.read(magic, 2) || magic[0] != 'B' || magic[1] != 'M') return false;
+  ++decodes_;
+  picture_ = path;
+  return true;
+}
+
+bool FakeButton::UserClick() {
+  if (!Reachable()) return false;
+  if (on_click_) on_click_();
+  return true;
+}
+
+FakeCheckBox::FakeCheckBox(FakeWindow& window, const ui::ControlSpec& spec)
+    : FakeControl(window, spec), checked_(spec.checked) {}
+
+bool FakeCheckBox::UserClick() {
+  if (!Reachable()) return false;
+  checked_ = !checked_;
+  Fire();
+  return true;
+}
+
+bool FakeOptionButton::UserClick() {
+  if (!Reachable()) return false;
+  // The others of its container give way.
+  for (const ui::ControlSpec& other : window_.Spec().controls) {
+    if (other.kind != ui::Kind::OptionButton || other.name == Spec().name ||
+        other.container != Spec().container) {
+      continue;
+    }
+    window_.Fake<FakeOptionButton>(other.name).SetChecked(false);
+  }
+  checked_ = true;
+  Fire();
+  return true;
+}
+
+FakeLabel::FakeLabel(FakeWindow& window, const ui::ControlSpec& spec)
+    : FakeControl(window, spec), text_(spec.caption) {}
+
+FakeColumnList::FakeColumnList(FakeWindow& window, const ui::ControlSpec& spec)
+    : FakeControl(window, spec), columns_(static_cast<int>(spec.items.size())) {}
+
+void FakeColumnList::Clear() {
+  rows_.clear();
+  colours_.clear();
+  selected_ = -1;
+}
+
+void FakeColumnList::AddRow(const std::string& tab_separated) {
+  const std::vector<std::string> cells = ui::SplitCells(tab_separated, columns_);
+  std::size_t at = rows_.size();
+  if (sorted_) at = ui::SortedPosition(rows_, cells, keys_, FakeTextOrder);
+  rows_.insert(rows_.begin() + static_cast<std::ptrdiff_t>(at), cells);
+  colours_.insert(colours_.begin() + static_cast<std::ptrdiff_t>(at), colour_);
+  if (selected_ >= static_cast<int>(at)) ++selected_;
+}
+
+void FakeColumnList::SetKeyOrder(const std::string& columns) { keys_ = ui::ParseKeyOrder(columns); }
+
+std::string FakeColumnList::KeyOrder() const { return ui::KeyOrderText(keys_); }
+
+std::string FakeColumnList::Text(int row, int column) const {
+  if (row < 0 || row >= RowCount() || column < 0 || column >= columns_) return {};
+  return rows_[row][column];
+}
+
+ui::Rgb FakeColumnList::RowColour(int row) const {
+  return row >= 0 && row < RowCount() ? colours_[row] : ui::Rgb{};
+}
+
+void FakeColumnList::SelectRow(int row) {
+  if (row >= 0 && row < RowCount()) selected_ = row;
+}
+
+std::vector<std::string> FakeColumnList::Column(int column) const {
+  std::vector<std::string> texts;
+  for (int r = 0; r < RowCount(); ++r) texts.push_back(Text(r, column));
+  return texts;
+}
+
+void FakeColumnList::UserClickHeader(int column) {
+  if (!Reachable()) throw std::logic_error("list out of reach");
+  if (on_header_) on_header_(column);
+}
+
+void FakeColumnList::UserSelectRow(int row) {
+  if (!Reachable() || row < 0 || row >= RowCount()) throw std::logic_error("no such row");
+  selected_ = row;
+  if (on_row_) on_row_(row);
+}
+
+void FakeColumnList::UserDoubleClick(int row) {
+  UserSelectRow(row);
+  if (on_double_) on_double_(row);
+}
+
+FakeTabs::FakeTabs(FakeWindow& window, const ui::ControlSpec& spec)
+    : FakeControl(window, spec), current_(spec.current < 0 ? 0 : spec.current) {}
+
+// --- windows -----------------------------------------------------------------
+
+namespace {
+
+std::unique_ptr<FakeControl> MakeControl(FakeWindow& window, const ui::ControlSpec& spec) {
+  switch (spec.kind) {
+    case ui::Kind::DropList:
+      return std::make_unique<FakeDropList>(window, spec);
+    case ui::Kind::KeywordBox:
+      return std::make_unique<FakeKeywordBox>(window, spec);
+    case ui::Kind::ChoiceBox:
+      return std::make_unique<FakeChoiceBox>(window, spec);
+    case ui::Kind::TextBox:
+      return std::make_unique<FakeTextBox>(window, spec);
+    case ui::Kind::PushButton:
+      return std::make_unique<FakeButton>(window, spec);
+    case ui::Kind::PictureButton:
+      return std::make_unique<FakePictureButton>(window, spec);
+    case ui::Kind::CheckBox:
+      return std::make_unique<FakeCheckBox>(window, spec);
+    case ui::Kind::OptionButton:
+      return std::make_unique<FakeOptionButton>(window, spec);
+    case ui::Kind::Label:
+      return std::make_unique<FakeLabel>(window, spec);
+    case ui::Kind::Picture:
+    case ui::Kind::Image:
+      return std::make_unique<FakeImage>(window, spec);
+    case ui::Kind::ColumnList:
+      return std::make_unique<FakeColumnList>(window, spec);
+    case ui::Kind::Tabs:
+      return std::make_unique<FakeTabs>(window, spec);
+    case ui::Kind::Frame:
+    case ui::Kind::Panel:
+      return std::make_unique<FakeContainer>(window, spec);
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+FakeWindow::FakeWindow(FakeToolkit& toolkit, const ui::WindowSpec& spec)
+    : toolkit_(toolkit),
+      spec_(spec),
+      caption_(spec.caption),
+      place_{Pixels(spec.client.left), Pixels(spec.client.top)},
+      width_(Pixels(spec.client.width)),
+      height_(Pixels(spec.client.height)) {
+  for (const ui::ControlSpec& control : spec.controls) {
+    controls_.emplace(control.name, MakeControl(*this, control));
+  }
+}
+
+FakeWindow::~FakeWindow() { toolkit_.Forget(this); }
+
+ui::Control* FakeWindow::Find(std::string_view name) {
+  const auto found = controls_.find(name);
+  return found == controls_.end() ? nullptr : found->second.get();
+}
+
+void FakeWindow::Show() {
+  visible_ = true;
+  ++shows_;
+  if (enabled_) toolkit_.MakeActive(this);
+}
+
+void FakeWindow::Hide() {
+  visible_ = false;
+  // Nothing takes over by itself: the code gives the focus where it belongs.
+  if (toolkit_.active_ == this) toolkit_.MakeActive(nullptr);
+}
+
+void FakeWindow::Activate() {
+  if (visible_ && enabled_) toolkit_.MakeActive(this);
+}
+
+bool FakeWindow::IsActive() const { return toolkit_.active_ == this; }
+
+void FakeWindow::SetOuterSize(int width, int height) {
+  width_ = width;
+  height_ = height;
+}
+
+ui::PixelRect FakeWindow::OuterRect() const { return {place_.x, place_.y, width_, height_}; }
+
+void FakeWindow::UserClose() {
+  if (on_close_) on_close_();
+}
+
+void FakeWindow::UserHover(const std::string& control_name) {
+  if (on_hover_) on_hover_(control_name);
+}
+
+void ScriptedFiles::ShowOpen() {
+  shown.push_back({InitialDir, Filter, Flags, DialogTitle, FileName});
+  if (picks.empty()) return;
+  const std::string pick = picks.front();
+  picks.erase(picks.begin());
+  if (!pick.empty()) FileName = pick;
+}
+
+// --- toolkit -----------------------------------------------------------------
+
+FakeToolkit::~FakeToolkit() { disposed_.clear(); }
+
+std::unique_ptr<ui::BuiltWindow> FakeToolkit::Build(const ui::WindowSpec& spec) {
+  auto window = std::make_unique<FakeWindow>(*this, spec);
+  windows_.push_back(window.get());
+  return window;
+}
+
+void FakeToolkit::Dispose(std::unique_ptr<ui::BuiltWindow> window) {
+  auto* fake = dynamic_cast<FakeWindow*>(window.get());
+  if (fake != nullptr) {
+    fake->Hide();
+    Forget(fake);
+  }
+  disposed_.push_back(std::move(window));
+}
+
+FakeWindow* FakeToolkit::Window(const std::string& name) const {
+  for (FakeWindow* window : windows_) {
+    if (window->Name() == name) return window;
+  }
+  return nullptr;
+}
+
+void FakeToolkit::UserActivate(FakeWindow& window) {
+  FakeWindow* target = &window;
+  while (target != nullptr && !target->IsEnabled()) {
+    FakeWindow* owned = nullptr;
+    for (FakeWindow* other : windows_) {
+      if (other->Owner() == target && other->IsVisible()) owned = other;
+    }
+    target = owned;
+  }
+  if (target != nullptr && target->IsVisible()) MakeActive(target);
+}
+
+void FakeToolkit::UserLeaves() { MakeActive(nullptr); }
+
+void FakeToolkit::MakeActive(FakeWindow* window) {
+  if (active_ == window) return;
+  active_ = window;
+  if (on_active_) on_active_(window);
+}
+
+void FakeToolkit::Forget(FakeWindow* window) {
+  windows_.erase(std::remove(windows_.begin(), windows_.end(), window), windows_.end());
+  if (active_ == window) active_ = nullptr;
+}
+
+}  // namespace fendrel::testing
