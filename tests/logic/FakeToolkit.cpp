@@ -282,6 +282,7 @@ void FakeWindow::Activate() {
 bool FakeWindow::IsActive() const { return toolkit_.active_ == this; }
 
 void FakeWindow::SetOuterSize(int width, int height) {
+  ++resizes_;
   width_ = width;
   height_ = height;
 }
@@ -294,14 +295,6 @@ void FakeWindow::UserClose() {
 
 void FakeWindow::UserHover(const std::string& control_name) {
   if (on_hover_) on_hover_(control_name);
-}
-
-void ScriptedFiles::ShowOpen() {
-  shown.push_back({InitialDir, Filter, Flags, DialogTitle, FileName});
-  if (picks.empty()) return;
-  const std::string pick = picks.front();
-  picks.erase(picks.begin());
-  if (!pick.empty()) FileName = pick;
 }
 
 // --- toolkit -----------------------------------------------------------------

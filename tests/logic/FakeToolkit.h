@@ -290,6 +290,7 @@ class FakeWindow : public ui::BuiltWindow, public ui::Window {
   void SetFocused(FakeControl* control) { focused_ = control; }
   const std::string& Name() const { return spec_.name; }
   int Shows() const { return shows_; }
+  int Resizes() const { return resizes_; }
   FakeToolkit& Toolkit() { return toolkit_; }
 
   // The user's ways in.
@@ -310,25 +311,9 @@ class FakeWindow : public ui::BuiltWindow, public ui::Window {
   ui::Window* owner_ = nullptr;
   FakeControl* focused_ = nullptr;
   int shows_ = 0;
+  int resizes_ = 0;
   std::function<void()> on_close_;
   std::function<void(const std::string&)> on_hover_;
-};
-
-// Takes the user's pick from a queue: a path, or an empty optional for
-// Cancel (which leaves FileName as it was). Keeps the fields of each showing.
-class ScriptedFiles : public FileDialog {
- public:
-  struct Shown {
-    std::string initial_dir;
-    std::string filter;
-    int flags;
-    std::string title;
-    std::string file_name;
-  };
-  void ShowOpen() override;
-
-  std::vector<std::string> picks;  // "" cancels
-  std::vector<Shown> shown;
 };
 
 class FakeToolkit : public ui::Toolkit {

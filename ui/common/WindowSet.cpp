@@ -1,29 +1,15 @@
 #include "ui/common/WindowSet.h"
 
 #include "app/ProgramRecord.h"
+#include "ui/controls/Toolkit.h"
 #include "ui/edit/EditWindow.h"
 #include "ui/main/MainWindow.h"
 #include "ui/setup/SetupWindow.h"
 
 namespace fendrel {
 
-namespace {
-
-// A window that goes on its own close command may still be inside one of its
-// own handlers: it is hidden now and deleted when control is back in the loop.
-template <typename W>
-void LetGo(std::unique_ptr<W>& window, ActivationTracker& tracker) {
-  if (!window) return;
-  W* going = window.release();
-  tracker.Unregister(going);
-  going->hide();
-  going->deleteLater();
-}
-
-}  // namespace
-
-WindowSet::WindowSet(ProgramRecord& record, Services services)
-    : record_(record), services_(services) {}
+WindowSet::WindowSet(ProgramRecord& record, ui::Toolkit& toolkit, Services services)
+    : record_(record), toolkit_(toolkit), services_(services), tracker_(toolkit) {}
 
 WindowSet::~WindowSet() {
   // The editor and the setup window may refer to the windows below them.
@@ -38,18 +24,30 @@ MainWindow& WindowSet::Main() {
 }
 
 SetupWindow& WindowSet::Setup() {
+  retired_setup_.clear();
   if (!setup_) setup_ = std::make_unique<SetupWindow>(*this);
   return *setup_;
 }
 
 EditWindow& WindowSet::Edit() {
+  retired_edit_.clear();
   if (!edit_) edit_ = std::make_unique<EditWindow>(*this);
   return *edit_;
 }
 
-void WindowSet::DestroySetup() { LetGo(setup_, tracker_); }
+void WindowSet::DestroySetup() {
+  if (!setup_) return;
+  tracker_.Unregister(setup_->Frame());
+  toolkit_.Dispose(setup_->ReleaseBuilt());
+  retired_setup_.push_back(std::move(setup_));
+}
 
-void WindowSet::DestroyEdit() { LetGo(edit_, tracker_); }
+void WindowSet::DestroyEdit() {
+  if (!edit_) return;
+  tracker_.Unregister(edit_->Frame());
+  toolkit_.Dispose(edit_->ReleaseBuilt());
+  retired_edit_.push_back(std::move(edit_));
+}
 
 int WindowSet::OntopState() { return Setup().OntopState(); }
 

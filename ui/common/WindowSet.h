@@ -2,29 +2,36 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "store/Settings.h"
-#include "ui/common/ActivationTracker.h"
 #include "ui/common/Services.h"
+#include "ui/controls/ActivationTracker.h"
 
 namespace fendrel {
+
+namespace ui {
+class Toolkit;
+}
 
 struct ProgramRecord;
 class MainWindow;
 class SetupWindow;
 class EditWindow;
 
-// The program's three windows. The setup window and the editor are created on
-// first need and afterwards hidden rather than destroyed; the system's close
-// command destroys them and the next need creates them anew.
+// The program's three windows over one toolkit. The setup window and the
+// editor are created on first need and afterwards hidden rather than
+// destroyed; the system's close command destroys them and the next need
+// creates them anew.
 class WindowSet : public SetupControls {
  public:
-  WindowSet(ProgramRecord& record, Services services);
+  WindowSet(ProgramRecord& record, ui::Toolkit& toolkit, Services services);
   ~WindowSet() override;
 
   ProgramRecord& Record() { return record_; }
   Services& Svc() { return services_; }
-  ActivationTracker& Tracker() { return tracker_; }
+  ui::Toolkit& Kit() { return toolkit_; }
+  ui::ActivationTracker& Tracker() { return tracker_; }
 
   MainWindow& Main();
   SetupWindow& Setup();  // created hidden, its load routine run, when missing
@@ -32,7 +39,8 @@ class WindowSet : public SetupControls {
   EditWindow& Edit();
   bool HasEdit() const { return edit_ != nullptr; }
 
-  // After a system close command: the window goes, the next need creates it anew.
+  // After a system close command: the window goes once its handler has
+  // returned; the next need creates it anew.
   void DestroySetup();
   void DestroyEdit();
 
@@ -42,11 +50,15 @@ class WindowSet : public SetupControls {
 
  private:
   ProgramRecord& record_;
+  ui::Toolkit& toolkit_;
   Services services_;
-  ActivationTracker tracker_;
+  ui::ActivationTracker tracker_;
   std::unique_ptr<MainWindow> main_;
   std::unique_ptr<SetupWindow> setup_;
   std::unique_ptr<EditWindow> edit_;
+  // Windows let go of inside their own handlers, deleted at the next need.
+  std::vector<std::unique_ptr<SetupWindow>> retired_setup_;
+  std::vector<std::unique_ptr<EditWindow>> retired_edit_;
 };
 
 }  // namespace fendrel

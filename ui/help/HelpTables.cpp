@@ -52,11 +52,9 @@ const HelpTable& EditHelpTable() {
   return table;
 }
 
-QString HelpText(const HelpTable& table, const QString& control_name) {
-  const QByteArray name = control_name.toUtf8();
-  const std::string_view wanted(name.constData(), static_cast<std::size_t>(name.size()));
+std::string HelpText(const HelpTable& table, std::string_view control_name) {
   for (const auto& [control, text] : table) {
-    if (control == wanted) return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    if (control == control_name) return std::string(text);
   }
   return {};
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -15,6 +15,6 @@ const HelpTable& SetupHelpTable();
 const HelpTable& EditHelpTable();
 
 // The row's text, or empty when the name has no row.
-QString HelpText(const HelpTable& table, const QString& control_name);
+std::string HelpText(const HelpTable& table, std::string_view control_name);
 
 }  // namespace fendrel

@@ -1,16 +1,12 @@
 #pragma once
 
-#include <QComboBox>
-#include <QLabel>
-#include <QPixmap>
-#include <QPoint>
-#include <QPushButton>
-#include <QSet>
-#include <QSize>
-#include <QString>
-#include <QWidget>
 #include <functional>
+#include <memory>
 #include <string>
+
+#include "ui/controls/SelectionList.h"
+#include "ui/controls/Toolkit.h"
+#include "ui/help/HelpBar.h"
 
 namespace fendrel {
 
@@ -21,25 +17,22 @@ class Registry;
 struct ProgramRecord;
 struct EngineEntry;
 class WindowSet;
-class SelectionList;
-class KeywordBox;
-class HoverTip;
 
 // The start window: two lists choose an engine, the keyword box and five
 // picture buttons act on it. Its load reads the settings, its activation
 // rebuilds it from the record, and closing it in any way saves and ends the
 // program.
-class MainWindow : public QWidget {
-  Q_OBJECT
+class MainWindow {
  public:
-  // The strip's client area: 213 pixels wide whatever frame the desktop adds;
-  // heights with and without the help bar along the bottom.
-  static constexpr int kClientWidth = 213;
-  static constexpr int kHeightWithHelpBar = 96;
-  static constexpr int kHeightWithoutHelpBar = 76;
+  // Outer sizes in pixels, frame and caption included, as the window is placed.
+  static constexpr int kOuterWidth = 213;
+  static constexpr int kStartHeight = 100;
+  // Heights in twips with and without the help bar along the bottom.
+  static constexpr int kHeightWithHelpBar = 1815;
+  static constexpr int kHeightWithoutHelpBar = 1515;
 
   explicit MainWindow(WindowSet& windows);
-  ~MainWindow() override;
+  ~MainWindow();
 
   // The load: settings, placement, browsers, then the activation routine.
   void Start(platform::Registry& registry);
@@ -54,24 +47,14 @@ class MainWindow : public QWidget {
   // Saves once, lets go of the browser and ends the program.
   void Shutdown();
   bool HasShutDown() const { return shut_down_; }
-  // What the end of the shutdown lets go of besides ExplorerObject, and how it
-  // ends the program (tests keep the program running).
+  // What the end of the shutdown lets go of besides ExplorerObject.
   void SetRelease(std::function<void()> release) { release_ = std::move(release); }
-  void SetQuit(std::function<void()> quit) { quit_ = std::move(quit); }
 
-  // The logo on the home-page button; null when it shows none.
-  const QPixmap& Logo() const { return logo_; }
-
-  static QSet<QString> ControlNames();
-
- protected:
-  void closeEvent(QCloseEvent* event) override;
+  ui::Window& Frame() { return built_->Frame(); }
+  ui::BuiltWindow& Built() { return *built_; }
 
  private:
-  void BuildControls();
-  void ApplyOnTop();
-  int ClientHeight() const;
-
+  void ApplyHeight();
   void CategoryHandler();
   void EngineHandler();
   void ShowButtonsFor(const EngineEntry& entry);
@@ -82,40 +65,28 @@ class MainWindow : public QWidget {
   void HomePageAction();
   void AdvancedPageAction();
   void SetupAction();
-  void FindActionEngine();
+  const EngineEntry& FindActionEngine();
   void OpenPending();
 
   WindowSet& windows_;
   ProgramRecord& record_;
+  std::unique_ptr<ui::BuiltWindow> built_;
 
-  QComboBox* cat_combo_ = nullptr;
-  QComboBox* eng_combo_ = nullptr;
-  QComboBox* searchstring_ = nullptr;
-  QPushButton* quit_button_ = nullptr;
-  QPushButton* setup_button_ = nullptr;
-  QPushButton* img_ = nullptr;
-  QPushButton* adv_button_ = nullptr;
-  QPushButton* search_button_ = nullptr;
-  QLabel* label2_ = nullptr;
-  QLabel* label1_ = nullptr;
-  SelectionList* categories_ = nullptr;
-  SelectionList* engines_ = nullptr;
-  KeywordBox* keywords_ = nullptr;
-  HoverTip* tip_ = nullptr;
+  ui::DropList& cat_combo_;
+  ui::DropList& eng_combo_;
+  ui::KeywordBox& searchstring_;
+  ui::PictureButton& quit_button_;
+  ui::PictureButton& setup_button_;
+  ui::PictureButton& img_;
+  ui::PictureButton& adv_button_;
+  ui::PictureButton& search_button_;
+  ui::SelectionList categories_;
+  ui::SelectionList engines_;
+  HelpBar help_bar_;
 
-  QPixmap logo_;
+  std::string logo_shown_;  // the file the logo on img came from
   bool shut_down_ = false;
   std::function<void()> release_;
-  std::function<void()> quit_;
 };
-
-// Twips to pixels as the program places its window: times `factor`, halves
-// to the even neighbour, kept within 16 bits.
-int TwipsToPixels(long twips, double factor);
-inline constexpr double kPlacementFactor = 0.066666;
-
-// `origin` when a strip of the window of `size` there lies on some screen;
-// otherwise the nearest place on the primary screen.
-QPoint KeepOnScreen(QPoint origin, QSize size);
 
 }  // namespace fendrel

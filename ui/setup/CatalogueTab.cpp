@@ -4,121 +4,73 @@
 #include "app/UserPrompt.h"
 #include "store/NumberText.h"
 #include "ui/common/WindowSet.h"
-#include "ui/edit/EditWindow.h"
+#include "ui/controls/Toolkit.h"
 #include "ui/edit/EditorRefusals.h"
-#include "ui/setup/Twips.h"
 
 namespace fendrel {
 
 namespace {
 
-const QColor kRowColor(0, 255, 255);
-
-QString FromUtf8(const std::string& text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QPushButton* Button(QWidget* parent, const char* name, const char* caption, const QRect& rect) {
-  auto* button = new QPushButton(QString::fromLatin1(caption), parent);
-  button->setObjectName(QString::fromLatin1(name));
-  button->setAutoDefault(false);
-  button->setGeometry(rect);
-  return button;
-}
+constexpr ui::Rgb kRowColour{0, 255, 255};
 
 }  // namespace
 
-CatalogueTab::CatalogueTab(WindowSet& windows, QWidget* parent)
-    : QFrame(parent), windows_(windows) {
-  setObjectName(QStringLiteral("Mh3dFrame1"));
-  setFrameStyle(QFrame::Panel | QFrame::Raised);
-  setLineWidth(2);
-
-  list_ = new MultiColumnList(
-      {QStringLiteral("id."), QStringLiteral("Category"), QStringLiteral("Engine Name")}, this);
-  list_->setObjectName(QStringLiteral("E_list"));
-  list_->setGeometry(TwipsRect(105, 105, 3270, 2490));
-  // Cyan rows read best on black, as in the main window's lists.
-  QPalette palette = list_->palette();
-  palette.setColor(QPalette::Base, Qt::black);
-  palette.setColor(QPalette::AlternateBase, Qt::black);
-  palette.setColor(QPalette::Text, kRowColor);
-  list_->setPalette(palette);
-  list_->SetColumnRatios({5, 17, 20});
-
-  edit_ = Button(this, "command3", "Edit   >>", TwipsRect(3570, 420, 960, 330));
-  add_ = Button(this, "Command6", "Add   >>", TwipsRect(3570, 945, 960, 330));
-  delete_ = Button(this, "Command7", "Delete", TwipsRect(3570, 1470, 960, 330));
-
-  label3_ = new QLabel(QStringLiteral("Startup id."), this);
-  label3_->setObjectName(QStringLiteral("Label3"));
-  label3_->setGeometry(TwipsRect(3675, 2040, 855, 225));
-
-  total_ = new QComboBox(this);
-  total_->setObjectName(QStringLiteral("total"));
-  total_->setEditable(true);
-  total_->setInsertPolicy(QComboBox::NoInsert);
-  total_->setCompleter(nullptr);  // typed text stays as typed
-  total_->setGeometry(TwipsRect(3645, 2265, 750, 315));
-  QPalette box = total_->palette();
-  box.setColor(QPalette::Text, Qt::black);
-  total_->setPalette(box);
-
-  connect(list_, &MultiColumnList::HeaderClicked, this, &CatalogueTab::HeaderClick);
-  connect(list_, &MultiColumnList::RowSelected, this, &CatalogueTab::RowSelection);
-  connect(list_, &MultiColumnList::RowDoubleClicked, this, [this] { EditRoutine(); });
-  connect(edit_, &QPushButton::clicked, this, &CatalogueTab::EditRoutine);
-  connect(add_, &QPushButton::clicked, this, &CatalogueTab::AddRoutine);
-  connect(delete_, &QPushButton::clicked, this, &CatalogueTab::DeleteRoutine);
-  // activated() is the user's choice of an item; typing alone changes nothing.
-  connect(total_, &QComboBox::activated, this, [this] {
-    windows_.Record().Catalogue.StartupEngine = total_->currentText().toStdString();
-  });
+CatalogueTab::CatalogueTab(WindowSet& windows, ui::BuiltWindow& window)
+    : windows_(windows),
+      list_(window.Get<ui::ColumnList>("E_list")),
+      edit_(window.Get<ui::Button>("command3")),
+      add_(window.Get<ui::Button>("Command6")),
+      delete_(window.Get<ui::Button>("Command7")),
+      total_(window.Get<ui::ChoiceBox>("total")) {
+  list_.OnHeaderClick([this](int column) { HeaderClick(column); });
+  list_.OnRowSelected([this](int row) { RowSelection(row); });
+  list_.OnRowDoubleClick([this](int) { EditRoutine(); });
+  edit_.OnClick([this] { EditRoutine(); });
+  add_.OnClick([this] { AddRoutine(); });
+  delete_.OnClick([this] { DeleteRoutine(); });
+  // Only a pick from the list; typing alone changes nothing in memory.
+  total_.OnChoice([this] { windows_.Record().Catalogue.StartupEngine = total_.Text(); });
 }
 
 void CatalogueTab::EmptyLists() {
-  list_->Clear();
-  total_->clear();
+  list_.Clear();
+  total_.Clear();
 }
 
 void CatalogueTab::FillEngineList() {
   const EngineCatalogue& catalogue = windows_.Record().Catalogue;
   for (int n = 1; n <= catalogue.EngineCount; ++n) {
     const EngineEntry& entry = catalogue.Entry(n);
-    list_->SetRowColor(kRowColor);
-    list_->AddRow(QString::number(n) + QLatin1Char('\t') + FromUtf8(entry.category) +
-                  QLatin1Char('\t') + FromUtf8(entry.name));
+    list_.SetRowColour(kRowColour);
+    list_.AddRow(std::to_string(n) + '\t' + entry.category + '\t' + entry.name);
   }
 }
 
 void CatalogueTab::FillStartupBox() {
   const EngineCatalogue& catalogue = windows_.Record().Catalogue;
-  for (int k = 0; k < catalogue.EngineCount; ++k) total_->insertItem(k, QString::number(k + 1));
-  // The arrow keys then move on from the number shown.
-  const QString startup = FromUtf8(catalogue.StartupEngine);
-  total_->setCurrentIndex(total_->findText(startup));
-  total_->setEditText(startup);
+  for (int k = 0; k < catalogue.EngineCount; ++k) total_.Add(std::to_string(k + 1));
+  total_.SetText(catalogue.StartupEngine);
 }
 
 void CatalogueTab::SelectCurrentRow() {
-  const QString current = QString::number(windows_.Record().Catalogue.CurrentEngine);
-  for (int r = 0; r < list_->RowCount(); ++r) {
-    if (list_->Text(r, 0) == current) list_->SelectRow(r);
+  const std::string current = std::to_string(windows_.Record().Catalogue.CurrentEngine);
+  for (int r = 0; r < list_.RowCount(); ++r) {
+    if (list_.Text(r, 0) == current) list_.SelectRow(r);
   }
 }
 
-QString CatalogueTab::StartupText() const { return total_->currentText(); }
+std::string CatalogueTab::StartupText() const { return total_.Text(); }
 
 void CatalogueTab::HeaderClick(int column) {
-  list_->Clear();
+  list_.Clear();
   if (column == 1) {
-    list_->SetSorted(true);
-    list_->SetKeyOrder(QStringLiteral("1,2,0"));
+    list_.SetSorted(true);
+    list_.SetKeyOrder("1,2,0");
   } else if (column == 2) {
-    list_->SetSorted(true);
-    list_->SetKeyOrder(QStringLiteral("2,1,0"));
+    list_.SetSorted(true);
+    list_.SetKeyOrder("2,1,0");
   } else if (column == 0) {
-    list_->SetSorted(false);
+    list_.SetSorted(false);
   }
   FillEngineList();
   SelectCurrentRow();
@@ -127,7 +79,7 @@ void CatalogueTab::HeaderClick(int column) {
 void CatalogueTab::RowSelection(int row) {
   // The number column ties the row to its entry; a row that names none
   // leaves the current entry as it was.
-  const std::optional<long> number = ParseNumber(list_->Text(row, 0).toStdString());
+  const std::optional<long> number = ParseNumber(list_.Text(row, 0));
   EngineCatalogue& catalogue = windows_.Record().Catalogue;
   if (number && catalogue.IsEntry(static_cast<int>(*number))) {
     catalogue.CurrentEngine = static_cast<int>(*number);
@@ -153,8 +105,7 @@ void CatalogueTab::AddRoutine() {
 
 void CatalogueTab::OpenEditor(int mode) {
   windows_.Record().EditorMode = mode;
-  window()->setEnabled(false);
-  windows_.Edit().Open();
+  if (open_editor_) open_editor_();
 }
 
 void CatalogueTab::DeleteRoutine() {
@@ -169,7 +120,7 @@ void CatalogueTab::DeleteRoutine() {
       "Delete this entry ?", kAppTitle, UserPrompt::Buttons::YesNo, UserPrompt::Icon::Critical);
   if (answer != UserPrompt::Answer::Yes) return;
   if (!record.Catalogue.DeleteEntry()) return;
-  emit Reload();
+  if (reload_) reload_();
 }
 
 }  // namespace fendrel

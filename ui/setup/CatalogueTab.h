@@ -1,39 +1,35 @@
 #pragma once
 
-#include <QComboBox>
-#include <QFrame>
-#include <QLabel>
-#include <QPushButton>
-#include <QString>
-
-#include "ui/setup/MultiColumnList.h"
+#include <functional>
+#include <string>
 
 namespace fendrel {
 
+namespace ui {
+class BuiltWindow;
+class Button;
+class ChoiceBox;
+class ColumnList;
+}  // namespace ui
+
 class WindowSet;
 
-// The panel of the "Engines" tab: the catalogue list with its sorting and row
-// selection, the edit, add and delete buttons, and the start-up box.
-class CatalogueTab : public QFrame {
-  Q_OBJECT
+// The "Engines" tab: the catalogue list with its sorting and row selection,
+// the edit, add and delete buttons, and the start-up box.
+class CatalogueTab {
  public:
-  CatalogueTab(WindowSet& windows, QWidget* parent);
+  CatalogueTab(WindowSet& windows, ui::BuiltWindow& window);
 
   void EmptyLists();  // the list and the start-up box's items
   void FillEngineList();
   void FillStartupBox();
   void SelectCurrentRow();
-  QString StartupText() const;
+  std::string StartupText() const;
 
-  MultiColumnList* List() const { return list_; }
-  QComboBox* StartupBox() const { return total_; }
-  QPushButton* EditButton() const { return edit_; }
-  QPushButton* AddButton() const { return add_; }
-  QPushButton* DeleteButton() const { return delete_; }
-
- signals:
   // A deletion changed the catalogue: the window runs its load routine.
-  void Reload();
+  void OnReload(std::function<void()> handler) { reload_ = std::move(handler); }
+  // The editor is to open over the window, which it disables.
+  void OnOpenEditor(std::function<void()> handler) { open_editor_ = std::move(handler); }
 
  private:
   void HeaderClick(int column);
@@ -44,12 +40,13 @@ class CatalogueTab : public QFrame {
   void OpenEditor(int mode);
 
   WindowSet& windows_;
-  MultiColumnList* list_;
-  QPushButton* edit_;
-  QPushButton* add_;
-  QPushButton* delete_;
-  QLabel* label3_;
-  QComboBox* total_;
+  ui::ColumnList& list_;
+  ui::Button& edit_;
+  ui::Button& add_;
+  ui::Button& delete_;
+  ui::ChoiceBox& total_;
+  std::function<void()> reload_;
+  std::function<void()> open_editor_;
 };
 
 }  // namespace fendrel

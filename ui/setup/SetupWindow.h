@@ -1,27 +1,24 @@
 #pragma once
 
-#include <QLabel>
-#include <QPushButton>
-#include <QTabWidget>
-#include <QWidget>
+#include <memory>
 #include <string>
+
+#include "ui/controls/Toolkit.h"
+#include "ui/help/HelpBar.h"
+#include "ui/setup/CatalogueTab.h"
+#include "ui/setup/GeneralTab.h"
 
 namespace fendrel {
 
 class WindowSet;
-class AboutTab;
-class CatalogueTab;
-class GeneralTab;
-class HoverTip;
 
 // The setup window: options, browser choice, history clearing and the
 // catalogue. Created hidden with its load routine run; Done only hides it, so
 // the tab in front, the list's sort order and the options' states stay.
-class SetupWindow : public QWidget {
-  Q_OBJECT
+class SetupWindow {
  public:
   explicit SetupWindow(WindowSet& windows);
-  ~SetupWindow() override;
+  ~SetupWindow();
 
   void Open();            // the setup action: shown, not modal, activated
   void EnableAndFocus();  // the editor closing: enabled and activated
@@ -33,24 +30,20 @@ class SetupWindow : public QWidget {
   void CloseRoutine();
   void ClearHistoryRoutine();
 
-  QTabWidget* Tabs() const { return tabs_; }
-  GeneralTab* General() const { return general_; }
-  CatalogueTab* Catalogue() const { return catalogue_; }
-  QLabel* HelpBarLabel() const { return help_bar_; }
-  QPushButton* DoneButton() const { return done_; }
-
- protected:
-  void closeEvent(QCloseEvent* event) override;
+  ui::Window& Frame() { return built_->Frame(); }
+  ui::BuiltWindow& Built() { return *built_; }
+  // The window itself, handed to the toolkit when its close command lets it go.
+  std::unique_ptr<ui::BuiltWindow> ReleaseBuilt() { return std::move(built_); }
 
  private:
+  void CloseCommand();
+
   WindowSet& windows_;
-  QTabWidget* tabs_;
-  CatalogueTab* catalogue_;
-  GeneralTab* general_;
-  AboutTab* about_;
-  QLabel* help_bar_;
-  QPushButton* done_;
-  HoverTip* tip_;
+  std::unique_ptr<ui::BuiltWindow> built_;
+  ui::Label& help_bar_label_;
+  CatalogueTab catalogue_;
+  GeneralTab general_;
+  HelpBar help_bar_;
 };
 
 }  // namespace fendrel

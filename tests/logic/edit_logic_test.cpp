@@ -1,0 +1,220 @@
+// The editor's routines over the fake toolkit: activation by mode, accept
+// with the duplicate test, cancel, the logo picker and the close command.
+
+#include "LogicFixture.h"
+#include "store/LogoPath.h"
+
+namespace fendrel::testing {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+class EditLogic : public LogicFixture {};
+
+TEST_F(EditLogic, OpensCaptionedAndFilledByMode) {
+  folder.WriteLogo("a.bmp", {10, 20, 30});
+  std::vector<EngineEntry> entries = NumberedEntries(2);
+  entries[1].logo = "\\logo\\a.bmp";
+  Start(SpecWith(entries, "2"));
+  OpenSetup();
+  ClickEdit();
+  EXPECT_EQ(EditWin().Caption(), "Edit an entry");
+  EXPECT_EQ(Box("Text1").Text(), "Engine 2");
+  EXPECT_EQ(Box("prefix_spec").Text(), "http://s2.test/?q=");
+  EXPECT_EQ(Box("pic_path").Text(), folder.Path() + "\\logo\\a.bmp");
+  EXPECT_TRUE(In<FakeImage>("edit", "Image1").HasPicture());
+  EXPECT_FALSE(SetupWin().IsEnabled());
+  EXPECT_TRUE(EditWin().IsActive());
+  EXPECT_TRUE(Box("Text1").HasFocus());
+  Cancel();
+
+  ClickAdd();
+  EXPECT_EQ(EditWin().Caption(), "Add an entry");
+  EXPECT_EQ(Box("Text1").Text(), "");
+  EXPECT_EQ(Box("pic_path").Text(), "");
+  EXPECT_FALSE(In<FakeImage>("edit", "Image1").HasPicture());
+}
+
+TEST_F(EditLogic, DuplicateTestComparesNameAndCategoryExactly) {
+  const struct {
+    const char* name;
+    const char* category;
+    bool refused;
+  } rows[] = {
+      {"Atlas", "Web", true},   {"atlas", "Web", false}, {"Atlas ", "Web", false},
+      {"Atlas", "News", false}, {"Other", "Web", false}, {"Atlas", "web", false},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(std::string(row.name) + "/" + row.category);
+    FixtureFolder own;
+    ProgramRecord own_record;
+    ScriptedServices own_services(own_record);
+    FakeToolkit kit(own_services.prompt, own_services.files);
+    own.WriteIni(SpecWith({Entry("Atlas", "Web"), Entry("Beacon", "Web")}));
+    own_record.ProgramDir = own.Path();
+    {
+      WindowSet windows(own_record, kit, own_services.Get());
+      windows.Main().Start(*registry);
+      ASSERT_TRUE(kit.Window("main")->Fake<FakePictureButton>("setup_button").UserClick());
+      ASSERT_TRUE(kit.Window("setup")->Fake<FakeButton>("Command6").UserClick());
+      FakeWindow& edit = *kit.Window("edit");
+      edit.Fake<FakeTextBox>("Text1").UserType(row.name);
+      edit.Fake<FakeTextBox>("Text2").UserType(row.category);
+      ASSERT_TRUE(edit.Fake<FakeButton>("Command1").UserClick());
+      EXPECT_EQ(edit.IsVisible(), row.refused);
+      EXPECT_EQ(own_record.Catalogue.EngineCount, row.refused ? 2 : 3);
+      EXPECT_EQ(own_services.prompt.asked.size(), row.refused ? 1u : 0u);
+    }
+    kit.Flush();
+  }
+}
+
+TEST_F(EditLogic, EditingWithoutChangesIsAcceptedAndRebuildsTheList) {
+  Start(SpecWith({Entry("", ""), Entry("Beacon", "Web")}, "1"));
+  OpenSetup();
+  ClickEdit();
+  Ok();
+  EXPECT_TRUE(services.prompt.asked.empty());
+  EXPECT_FALSE(EditWin().IsVisible());
+  EXPECT_TRUE(SetupWin().IsActive());
+  // A second empty pair is a duplicate of the first.
+  ClickAdd();
+  Ok();
+  ASSERT_EQ(services.prompt.asked.size(), 1u);
+  const auto& box = services.prompt.asked[0];
+  EXPECT_EQ(box.text, "Duplicate name/category detected.\r\r       Please Correct.");
+  EXPECT_EQ(box.title, "ERROR");
+  EXPECT_EQ(box.icon, UserPrompt::Icon::Critical);
+  EXPECT_TRUE(EditWin().IsVisible());
+}
+
+TEST_F(EditLogic, DuplicateMessageLeavesEveryTextInPlaceAPickedPathIncluded) {
+  const std::string logo = folder.WriteLogo("pick.bmp", {1, 2, 3});
+  Start(SpecWith({Entry("Atlas", "Web")}));
+  OpenSetup();
+  ClickAdd();
+  TypeEntry(Entry("Atlas", "Web", "h", "a", "p", "s"));
+  services.files.Queue(logo);
+  ASSERT_TRUE(EditButton("Command4").UserClick());
+  Ok();
+  EXPECT_EQ(Box("Text1").Text(), "Atlas");
+  EXPECT_EQ(Box("suffix_spec").Text(), "s");
+  EXPECT_EQ(Box("pic_path").Text(), logo);
+  EXPECT_EQ(record.Catalogue.EngineCount, 1);
+}
+
+TEST_F(EditLogic, AddingToTwelveGivesTheCurrentSelectedThirteenth) {
+  Start(SpecWith(NumberedEntries(12), "4"));
+  OpenSetup();
+  ClickAdd();
+  TypeEntry(Entry("Thirteen", "Cat 13"));
+  Ok();
+  EXPECT_EQ(record.Catalogue.EngineCount, 13);
+  EXPECT_EQ(record.Catalogue.CurrentEngine, 13);
+  EXPECT_EQ(List().SelectedRow(), 12);
+  EXPECT_EQ(StartupBox().Count(), 13);
+  EXPECT_EQ(StartupBox().Text(), "4");
+  Done();
+  EXPECT_EQ(Engines().CurrentText(), "Thirteen");
+}
+
+TEST_F(EditLogic, CancelAndTheCloseCommandChangeNothingAndRebuildNothing) {
+  Start(SpecWith(NumberedEntries(3), "1"));
+  OpenSetup();
+  List().UserClickHeader(2);
+  List().UserSelectRow(1);
+  for (bool by_command : {false, true}) {
+    SCOPED_TRACE(by_command ? "close command" : "Cancel");
+    ClickEdit();
+    Box("Text1").UserType("Changed");
+    if (by_command) {
+      EditWin().UserClose();
+    } else {
+      Cancel();
+    }
+    toolkit.Flush();
+    EXPECT_EQ(record.Catalogue.Entry(2).name, "Engine 2");
+    EXPECT_EQ(record.EditorMode, 0);
+    EXPECT_TRUE(SetupWin().IsEnabled());
+    EXPECT_TRUE(SetupWin().IsActive());
+    EXPECT_EQ(List().SelectedRow(), 1);
+    EXPECT_EQ(record.Catalogue.CurrentEngine, 2);
+  }
+  EXPECT_EQ(toolkit.Window("edit"), nullptr);
+  ClickEdit();
+  EXPECT_EQ(Box("Text1").Text(), "Engine 2");
+}
+
+TEST_F(EditLogic, LogoPickerDrivesTheDialogAndCancellingChangesNothing) {
+  const std::string logo = folder.WriteLogo("pick.bmp", {1, 2, 3});
+  folder.WriteFile(folder.Path() + "/logo/not-a-picture.bmp", "hello");
+  Start(SpecWith(NumberedEntries(1)));
+  OpenSetup();
+  ClickEdit();
+  services.files.Queue(std::nullopt);
+  ASSERT_TRUE(EditButton("Command4").UserClick());
+  ASSERT_EQ(services.files.shown.size(), 1u);
+  const auto& shown = services.files.shown[0];
+  EXPECT_EQ(shown.initial_dir, folder.Path() + "/logo");
+  EXPECT_EQ(shown.filter, "*.bmp");
+  EXPECT_EQ(shown.flags, 4);
+  EXPECT_EQ(shown.title, "Choose Picture");
+  EXPECT_EQ(shown.file_name, "*.bmp");
+  EXPECT_EQ(Box("pic_path").Text(), "");
+
+  services.files.Queue(logo);
+  ASSERT_TRUE(EditButton("Command4").UserClick());
+  EXPECT_EQ(Box("pic_path").Text(), logo);
+  auto& preview = In<FakeImage>("edit", "Image1");
+  EXPECT_EQ(preview.PicturePath(), logo);
+  // A file that is no picture: the path is taken, the preview stays.
+  services.files.Queue(folder.Path() + "/logo/not-a-picture.bmp");
+  ASSERT_TRUE(EditButton("Command4").UserClick());
+  EXPECT_EQ(Box("pic_path").Text(), folder.Path() + "/logo/not-a-picture.bmp");
+  EXPECT_EQ(preview.PicturePath(), logo);
+  Cancel();
+  EXPECT_EQ(record.Catalogue.Entry(1).logo, "");
+}
+
+TEST_F(EditLogic, AHundredAndFirstEntryIsRefused) {
+  Start(SpecWith(NumberedEntries(100)));
+  OpenSetup();
+  ASSERT_TRUE(SetupButton("Command6").UserClick());
+  ASSERT_EQ(services.prompt.asked.size(), 1u);
+  EXPECT_EQ(services.prompt.asked[0].text,
+            "The list of engines is full (100 entries).\rDelete an entry before adding a new one.");
+  EXPECT_EQ(toolkit.Window("edit"), nullptr);
+  EXPECT_EQ(record.Catalogue.EngineCount, 100);
+}
+
+TEST_F(EditLogic, OkWithNoResultPendingNeverClosesAsIfSaved) {
+  Start(SpecWith(NumberedEntries(2)));
+  OpenSetup();
+  ClickEdit();
+  Box("Text1").UserType("Changed");
+  record.EditorMode = 0;  // what the setup window's routine did when it ran too early
+  Ok();
+  EXPECT_TRUE(EditWin().IsVisible());
+  EXPECT_EQ(record.Catalogue.Entry(1).name, "Engine 1");
+}
+
+TEST_F(EditLogic, HelpBarFollowsTheOptionAtEachOpeningAndNamesControls) {
+  Start(SpecWith(NumberedEntries(1)));
+  OpenSetup();
+  ClickEdit();
+  auto& bar = In<FakeLabel>("edit", "Label3");
+  EXPECT_TRUE(bar.IsVisible());
+  EditWin().UserHover("Command4");
+  EXPECT_EQ(bar.Text(), "Set Path to the Engine's Logo");
+  EditWin().UserHover("Image1");
+  EXPECT_EQ(bar.Text(), "Engine Logo");
+  EditWin().UserHover("Mh3dFrame2");
+  EXPECT_EQ(bar.Text(), "");
+  Cancel();
+  record.HelpBarsOn = 0;
+  ClickEdit();
+  EXPECT_FALSE(bar.IsVisible());
+}
+
+}  // namespace
+}  // namespace fendrel::testing

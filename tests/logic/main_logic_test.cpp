@@ -1,0 +1,281 @@
+// The main window's routines over the fake toolkit: start-up, the lists and
+// their handlers, the actions, the setup action and the shutdown.
+
+#include <filesystem>
+
+#include "LogicFixture.h"
+#include "store/LogoPath.h"
+
+namespace fendrel::testing {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+// Two categories differing only in letter case, an entry without category,
+// entries lacking a home, advanced or prefix address, and logos that load,
+// one that does not and none.
+IniContent CatalogueSpec(const FixtureFolder& folder) {
+  folder.WriteLogo("green.bmp", {0, 200, 0});
+  folder.WriteLogo("red.bmp", {220, 0, 0});
+  IniContent content;
+  content.entries = {
+      Entry("Google", "Web", "http://g.test/", "http://g.test/adv", "http://g.test/?q=", "",
+            "\\logo\\green.bmp"),
+      Entry("Bing", "Web", "http://b.test/", "", "http://b.test/s?q=", "&form=x",
+            "\\logo\\red.bmp"),
+      Entry("Wikipedia", "Reference", "http://w.test/", "", "http://w.test/?s=", "&go=1", ""),
+      Entry("wiki", "reference", "http://lw.test/", "http://lw.test/adv", "", "#end",
+            "\\logo\\missing.bmp"),
+      Entry("Loose", "", "http://loose.test/", "", "http://loose.test/?q=", "", ""),
+      Entry("Archive", "Web", "", "http://a.test/adv", "", "", ""),
+      Entry("Britannica", "Reference", "http://br.test/", "", "http://br.test/?q=", "", ""),
+  };
+  content.startup = "2";
+  return content;
+}
+
+class MainLogic : public LogicFixture {};
+
+TEST_F(MainLogic, StartShowsTheStartupEntryOnce) {
+  Start(CatalogueSpec(folder));
+
+  EXPECT_EQ(Categories().Lines(), (Strings{"Reference", "reference", "Web"}));
+  EXPECT_EQ(Categories().CurrentText(), "Web");
+  EXPECT_EQ(Engines().Lines(), (Strings{"Archive", "Bing", "Google"}));
+  EXPECT_EQ(Engines().CurrentText(), "Bing");
+  EXPECT_EQ(record.Catalogue.CurrentEngine, 2);
+  EXPECT_EQ(record.CategoryClickGuard, 2);
+  EXPECT_TRUE(Button("img").IsVisible());
+  EXPECT_TRUE(Button("search_button").IsVisible());
+  EXPECT_FALSE(Button("adv_button").IsVisible());
+  EXPECT_EQ(Button("img").PicturePath(), PictureFilePath(folder.Path() + "\\logo\\red.bmp"));
+  // The routine ran once: the logo was read once although two routines show it.
+  EXPECT_EQ(Button("img").Decodes(), 1);
+  EXPECT_TRUE(Keywords().HasFocus());
+  EXPECT_TRUE(MainWin().IsActive());
+  EXPECT_EQ(MainWin().OuterRect(), (ui::PixelRect{200, 100, 213, 121}));
+}
+
+TEST_F(MainLogic, ChoosingACategoryShowsItsFirstEngine) {
+  Start(CatalogueSpec(folder));
+  Categories().UserChoose("Reference");
+  EXPECT_EQ(Engines().Lines(), (Strings{"Britannica", "Wikipedia"}));
+  EXPECT_EQ(Engines().CurrentText(), "Britannica");
+  EXPECT_EQ(record.Catalogue.CurrentEngine, 7);
+  EXPECT_FALSE(Button("img").HasPicture());  // Britannica has no logo
+}
+
+TEST_F(MainLogic, SearchComposesTheAddressAndRemembersTheKeywords) {
+  Start(CatalogueSpec(folder));
+  Keywords().UserType("new  york & co?");
+  Keywords().UserPressEnter();
+  ASSERT_EQ(services.opener.Addresses(), (Strings{"http://b.test/s?q=new++york+&+co?&form=x"}));
+  EXPECT_EQ(Keywords().Items(), (Strings{"new  york & co?"}));
+  EXPECT_EQ(Keywords().Text(), "new  york & co?");
+}
+
+TEST_F(MainLogic, AnActionEntryDeletedSinceReadsAsNoEntry) {
+  Start(CatalogueSpec(folder));
+  Keywords().UserType("foo bar");
+  Keywords().UserPressEnter();  // ActionEngine 2
+  OpenSetup();
+  ASSERT_TRUE(SetupWin().IsVisible());
+  // With every entry deleted nothing matches the lists and the number left
+  // names a freed slot.
+  for (int i = 0; i < 7; ++i) {
+    services.prompt.Queue(UserPrompt::Answer::Yes);
+    ASSERT_TRUE(SetupButton("Command7").UserClick());
+  }
+  ASSERT_EQ(record.Catalogue.EngineCount, 0);
+  ASSERT_TRUE(SetupButton("Command4").UserClick());
+  Keywords().UserPressEnter();
+  EXPECT_EQ(services.opener.Addresses().back(), "foo+bar");
+}
+
+TEST_F(MainLogic, EnterSearchesEvenWithTheSearchButtonHidden) {
+  Start(CatalogueSpec(folder));
+  Categories().UserChoose("reference");  // wiki: no prefix
+  EXPECT_FALSE(Button("search_button").IsVisible());
+  Keywords().UserType("x y");
+  Keywords().UserPressEnter();
+  EXPECT_EQ(services.opener.Addresses(), (Strings{"x+y#end"}));
+  EXPECT_TRUE(Keywords().HasFocus());
+}
+
+TEST_F(MainLogic, HomeAndAdvancedPagesOpenTheirAddressesAndLeaveTheKeywordsAlone) {
+  Start(CatalogueSpec(folder));
+  Engines().UserChoose("Google");
+  Keywords().UserType("typed");
+  ASSERT_TRUE(Button("img").UserClick());
+  ASSERT_TRUE(Button("adv_button").UserClick());
+  EXPECT_EQ(services.opener.Addresses(), (Strings{"http://g.test/", "http://g.test/adv"}));
+  EXPECT_TRUE(Keywords().Items().empty());
+  EXPECT_EQ(Keywords().Text(), "typed");
+}
+
+TEST_F(MainLogic, HistoryKeepsFiveDistinctNewestFirst) {
+  Start(CatalogueSpec(folder));
+  for (const char* keyword : {"a", "b", "c", "A", "d", "b", "e", ""}) {
+    Keywords().UserType(keyword);
+    Keywords().UserPressEnter();
+  }
+  EXPECT_EQ(Keywords().Items(), (Strings{"e", "d", "A", "c", "b"}));
+  EXPECT_EQ(record.History.Items(), Keywords().Items());
+}
+
+TEST_F(MainLogic, EmptyCatalogueLeavesListsEmptyAndActionButtonsHidden) {
+  Start(SpecWith({}));
+  EXPECT_EQ(Categories().Count(), 0);
+  EXPECT_EQ(Engines().Count(), 0);
+  for (const char* name : {"img", "adv_button", "search_button"}) {
+    EXPECT_FALSE(Button(name).IsVisible()) << name;
+  }
+  Keywords().UserType("k w");
+  Keywords().UserPressEnter();
+  EXPECT_EQ(services.opener.Addresses(), (Strings{"k+w"}));
+}
+
+TEST_F(MainLogic, NoCategoryShownLeavesTheUsersNextCategoryChoiceWorking) {
+  IniContent content = CatalogueSpec(folder);
+  content.startup = "5";  // Loose: no category
+  Start(content);
+  EXPECT_EQ(Categories().Current(), -1);
+  EXPECT_EQ(Engines().Lines(), (Strings{"Loose"}));
+  Categories().UserChoose("Web");
+  EXPECT_EQ(Engines().CurrentText(), "Archive");
+}
+
+TEST_F(MainLogic, PlacementFollowsTheSettingsAndStaysReachable) {
+  const struct {
+    const char* left;
+    const char* top;
+    ui::PixelPoint place;
+  } rows[] = {
+      {"3000", "1500", {200, 100}},
+      {"22", "-22", {1, -1}},  // 1.466 and -1.466 round to the nearest
+      {"900000", "1500", {811, 100}},  // off every screen: back on the first
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(std::string(row.left) + "," + row.top);
+    FixtureFolder own;
+    ProgramRecord own_record;
+    ScriptedServices own_services(own_record);
+    FakeToolkit kit(own_services.prompt, own_services.files);
+    IniContent content = SpecWith(NumberedEntries(1));
+    content.left = row.left;
+    content.top = row.top;
+    own.WriteIni(content);
+    own_record.ProgramDir = own.Path();
+    WindowSet windows(own_record, kit, own_services.Get());
+    windows.Main().Start(*registry);
+    EXPECT_EQ(kit.Window("main")->Position(), row.place);
+  }
+}
+
+TEST_F(MainLogic, NoBrowserFoundIsToldAndStartUpGoesOn) {
+  registry = std::make_unique<FakeRegistry>();
+  Start(CatalogueSpec(folder));
+  ASSERT_EQ(services.prompt.asked.size(), 1u);
+  EXPECT_EQ(services.prompt.asked[0].text,
+            "Both Netscape Navigator\rand Internet Explorer are\rnot found on your "
+            "computer\r\rFendrel will not function !");
+  EXPECT_EQ(Engines().CurrentText(), "Bing");
+}
+
+TEST_F(MainLogic, QuitAndCloseSaveTheSameFileOnceAndEnd) {
+  std::string files[2];
+  for (int way = 0; way < 2; ++way) {
+    SCOPED_TRACE(way == 0 ? "quit button" : "close command");
+    FixtureFolder own;
+    ProgramRecord own_record;
+    ScriptedServices own_services(own_record);
+    FakeToolkit kit(own_services.prompt, own_services.files);
+    IniContent content = CatalogueSpec(own);
+    own.WriteIni(content);
+    own_record.ProgramDir = own.Path();
+    WindowSet windows(own_record, kit, own_services.Get());
+    std::vector<std::string> order;
+    windows.Main().SetRelease([&] { order.push_back("release:" + own.ReadIni().substr(0, 9)); });
+    windows.Main().Start(*registry);
+    FakeWindow& main = *kit.Window("main");
+    main.Fake<FakeKeywordBox>("Searchstring").UserType("kw");
+    main.Fake<FakeKeywordBox>("Searchstring").UserPressEnter();
+    main.MoveTo({40, 60});
+    if (way == 0) {
+      ASSERT_TRUE(main.Fake<FakePictureButton>("quit_button").UserClick());
+    } else {
+      main.UserClose();
+    }
+    main.UserClose();  // a second close after the end changes nothing
+    EXPECT_EQ(kit.quits, 1);
+    EXPECT_FALSE(main.IsVisible());
+    EXPECT_EQ(order, (Strings{"release:[general]"}));
+    files[way] = own.ReadIni();
+    // The two runs lie in folders of their own.
+    for (std::size_t at; (at = files[way].find(own.Path())) != std::string::npos;) {
+      files[way].replace(at, own.Path().size(), "<folder>");
+    }
+    EXPECT_NE(files[way].find("left=600\r\ntop=900\r\n"), std::string::npos);
+    EXPECT_NE(files[way].find("[history]\r\n1=kw\r\n2=\r\n"), std::string::npos);
+  }
+  EXPECT_EQ(files[0], files[1]);
+}
+
+TEST_F(MainLogic, AFailedSaveNamesFileAndReasonAndRetryWrites) {
+  Start(CatalogueSpec(folder));
+  Keywords().UserType("kept");
+  Keywords().UserPressEnter();
+  // A read-only file is refused like a read-only folder, for every user.
+  std::filesystem::permissions(folder.IniPath(), std::filesystem::perms::owner_read,
+                               std::filesystem::perm_options::replace);
+  services.prompt.Queue(UserPrompt::Answer::Retry);
+  services.prompt.on_show = [&](const ScriptedPrompt::Asked&) {
+    std::filesystem::permissions(folder.IniPath(), std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
+  };
+  ASSERT_TRUE(Button("quit_button").UserClick());
+  ASSERT_EQ(services.prompt.asked.size(), 1u);
+  EXPECT_NE(services.prompt.asked[0].text.find(folder.IniPath()), std::string::npos);
+  EXPECT_EQ(services.prompt.asked[0].buttons, UserPrompt::Buttons::RetryQuit);
+  EXPECT_NE(folder.ReadIni().find("1=kept\r\n"), std::string::npos);
+  EXPECT_EQ(toolkit.quits, 1);
+}
+
+TEST_F(MainLogic, AFullCatalogueTellsItsLimitAndSavesAllHundred) {
+  Start(SpecWith(NumberedEntries(100)));
+  ASSERT_TRUE(Button("quit_button").UserClick());
+  ASSERT_EQ(services.prompt.asked.size(), 1u);
+  EXPECT_EQ(services.prompt.asked[0].text, "Only the first 100 entries\rwill be saved!");
+  EXPECT_EQ(services.prompt.asked[0].icon, UserPrompt::Icon::None);
+  EXPECT_NE(folder.ReadIni().find("[100]\r\nname=Engine 100"), std::string::npos);
+}
+
+TEST_F(MainLogic, ClosingTheStripWithTheSetupOrEditorOpenSavesTheirControls) {
+  for (bool editor : {false, true}) {
+    SCOPED_TRACE(editor ? "editor open" : "setup open");
+    FixtureFolder own;
+    ProgramRecord own_record;
+    ScriptedServices own_services(own_record);
+    FakeToolkit kit(own_services.prompt, own_services.files);
+    own.WriteIni(SpecWith(NumberedEntries(3), "1"));
+    own_record.ProgramDir = own.Path();
+    WindowSet windows(own_record, kit, own_services.Get());
+    windows.Main().Start(*registry);
+    FakeWindow& main = *kit.Window("main");
+    ASSERT_TRUE(main.Fake<FakePictureButton>("setup_button").UserClick());
+    FakeWindow& setup = *kit.Window("setup");
+    ASSERT_TRUE(setup.Fake<FakeCheckBox>("ontop").UserClick());
+    setup.Fake<FakeChoiceBox>("total").UserType("3");
+    if (editor) ASSERT_TRUE(setup.Fake<FakeButton>("Command6").UserClick());
+    main.UserClose();
+    EXPECT_EQ(kit.quits, 1);
+    EXPECT_FALSE(setup.IsVisible());
+    if (editor) EXPECT_FALSE(kit.Window("edit")->IsVisible());
+    const std::string saved = own.ReadIni();
+    EXPECT_NE(saved.find("ontop=1"), std::string::npos);
+    EXPECT_NE(saved.find("startup=3"), std::string::npos);
+  }
+}
+
+}  // namespace
+}  // namespace fendrel::testing
