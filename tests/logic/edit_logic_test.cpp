@@ -196,6 +196,9 @@ TEST_F(EditLogic, OkWithNoResultPendingNeverClosesAsIfSaved) {
   Ok();
   EXPECT_TRUE(EditWin().IsVisible());
   EXPECT_EQ(record.Catalogue.Entry(1).name, "Engine 1");
+  ASSERT_EQ(services.prompt.asked.size(), 1u);
+  EXPECT_EQ(services.prompt.asked[0].text,
+            "This entry can no longer be saved from here.\rPress Cancel, then open the entry again.");
 }
 
 TEST_F(EditLogic, HelpBarFollowsTheOptionAtEachOpeningAndNamesControls) {

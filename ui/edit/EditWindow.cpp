@@ -56,6 +56,8 @@ EditWindow::~EditWindow() = default;
 
 void EditWindow::Open() {
   ActivationRoutine();
+  // The setup window may have been closed and made anew since the last opening.
+  Frame().SetOwner(&windows_.Setup().Frame());
   Frame().Show();
   Frame().Activate();
   text1_.Focus();
@@ -136,7 +138,8 @@ void EditWindow::AcceptRoutine() {
       return;
     }
   } else {
-    // No editor result pending: closing now would look as if it had saved.
+    // Nothing is pending: closing now would look like a save that never was.
+    TellNothingToSave(prompt);
     return;
   }
   windows_.Setup().EnableAndFocus();
