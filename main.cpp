@@ -1,3 +1,3 @@
-#include "ui/common/Application.h"
+#include "ui/qt/Application.h"
 
 int main(int argc, char** argv) { return fendrel::RunFendrel(argc, argv); }

@@ -24,8 +24,8 @@ namespace fendrel::testing {
 // letter case, an entry without category, entries lacking a home, advanced
 // or prefix address, and logos that load, one that does not and none.
 inline IniContent CatalogueSpec(const FixtureFolder& folder) {
-  folder.WriteLogo("green.bmp", QColor(0, 200, 0));
-  folder.WriteLogo("red.bmp", QColor(220, 0, 0));
+  folder.WriteLogo("green.bmp", Colour{0, 200, 0});
+  folder.WriteLogo("red.bmp", Colour{220, 0, 0});
   IniContent content;
   content.entries = {
       Entry("Google", "Web", "http://g.test/", "http://g.test/adv", "http://g.test/?q=", "",
@@ -57,19 +57,19 @@ class MainFixture : public ::testing::Test {
   }
   void StartFromFolder() {
     record.ProgramDir = folder.Path();
-    windows_ = std::make_unique<WindowSet>(record, services.Get());
-    Main().SetQuit([this] { ++quits; });
+    windows_ = std::make_unique<WindowSet>(record, toolkit, services.Get());
     Main().Start(*registry);
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&Main()));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&MainWidget()));
   }
 
   MainWindow& Main() { return windows_->Main(); }
+  QWidget& MainWidget() { return WidgetOf(Main().Frame()); }
   WindowSet& Windows() { return *windows_; }
-  QComboBox* Categories() { return Child<QComboBox>(&Main(), "cat_combo"); }
-  QComboBox* Engines() { return Child<QComboBox>(&Main(), "eng_combo"); }
-  QComboBox* Keywords() { return Child<QComboBox>(&Main(), "Searchstring"); }
-  QPushButton* Button(const char* name) { return Child<QPushButton>(&Main(), name); }
-  QLabel* HelpBar() { return Child<QLabel>(&Main(), "Label2"); }
+  QComboBox* Categories() { return Child<QComboBox>(&MainWidget(), "cat_combo"); }
+  QComboBox* Engines() { return Child<QComboBox>(&MainWidget(), "eng_combo"); }
+  QComboBox* Keywords() { return Child<QComboBox>(&MainWidget(), "Searchstring"); }
+  QPushButton* Button(const char* name) { return Child<QPushButton>(&MainWidget(), name); }
+  QLabel* HelpBar() { return Child<QLabel>(&MainWidget(), "Label2"); }
 
   static std::vector<std::string> Lines(QComboBox* combo) {
     std::vector<std::string> lines;
@@ -110,17 +110,17 @@ class MainFixture : public ::testing::Test {
 
   void Click(const char* name) {
     QPushButton* button = Button(name);
-    ASSERT_TRUE(button->isVisibleTo(&Main())) << name << " is hidden";
+    ASSERT_TRUE(button->isVisibleTo(&MainWidget())) << name << " is hidden";
     QTest::mouseClick(button, Qt::LeftButton);
   }
 
-  bool Shows(const char* name) { return Button(name)->isVisibleTo(&Main()); }
+  bool Shows(const char* name) { return Button(name)->isVisibleTo(&MainWidget()); }
 
   // The colour in the middle of the home-page button's logo; invalid when none.
   QColor LogoColour() {
-    const QPixmap& logo = Main().Logo();
-    if (logo.isNull()) return QColor();
-    const QImage image = logo.toImage();
+    QPushButton* img = Button("img");
+    if (img->icon().isNull()) return QColor();
+    const QImage image = img->icon().pixmap(img->iconSize()).toImage();
     return image.pixelColor(image.width() / 2, image.height() / 2);
   }
 
@@ -128,7 +128,7 @@ class MainFixture : public ::testing::Test {
   ProgramRecord record;
   ScriptedServices services{record};
   std::unique_ptr<FakeRegistry> registry = FakeRegistry::WithBothBrowsers();
-  int quits = 0;
+  TestToolkit toolkit;
 
  private:
   std::unique_ptr<WindowSet> windows_;

@@ -4,12 +4,18 @@
 // its fendrel.ini, the record, scripted seams and the three windows, started
 // the way the program starts.
 
+#include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTreeWidget>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,8 +24,6 @@
 #include "ui/common/WindowSet.h"
 #include "ui/edit/EditWindow.h"
 #include "ui/main/MainWindow.h"
-#include "ui/setup/CatalogueTab.h"
-#include "ui/setup/GeneralTab.h"
 #include "ui/setup/SetupWindow.h"
 
 namespace fendrel::testing {
@@ -39,10 +43,9 @@ class Program {
       : services_(record) {
     folder.WriteIni(content);
     record.ProgramDir = folder.Path();
-    windows = std::make_unique<WindowSet>(record, services_.Get());
-    windows->Main().SetQuit([] {});
+    windows = std::make_unique<WindowSet>(record, toolkit, services_.Get());
     windows->Main().Start(*registry);
-    EXPECT_TRUE(WaitFocus(windows->Main()));
+    EXPECT_TRUE(WaitFocus(MainWidget()));
   }
   ~Program() {
     windows.reset();
@@ -52,35 +55,61 @@ class Program {
   MainWindow& Main() { return windows->Main(); }
   SetupWindow& Setup() { return windows->Setup(); }
   EditWindow& Edit() { return windows->Edit(); }
-  CatalogueTab& Tab() { return *Setup().Catalogue(); }
-  MultiColumnList& List() { return *Tab().List(); }
+  QWidget& MainWidget() { return WidgetOf(Main().Frame()); }
+  QWidget& SetupWidget() { return WidgetOf(Setup().Frame()); }
+  QWidget& EditWidget() { return WidgetOf(Edit().Frame()); }
   ScriptedPrompt& Prompt() { return services_.prompt; }
   ScriptedFileDialog& Files() { return services_.files; }
 
+  // The setup window's controls.
+  ui::ColumnList& List() { return Setup().Built().Get<ui::ColumnList>("E_list"); }
+  QTreeWidget& ListView() { return *Child<QTreeWidget>(&SetupWidget(), "E_list"); }
+  QComboBox* StartupBox() { return Child<QComboBox>(&SetupWidget(), "total"); }
+  QTabWidget* Tabs() { return Child<QTabWidget>(&SetupWidget(), "SSTab1"); }
+  QAbstractButton* SetupButton(const char* name) {
+    return Child<QAbstractButton>(&SetupWidget(), name);
+  }
+  QCheckBox* HelpBars() { return Child<QCheckBox>(&SetupWidget(), "stat_bar"); }
+  QCheckBox* OnTop() { return Child<QCheckBox>(&SetupWidget(), "ontop"); }
+  QRadioButton* Explorer() { return Child<QRadioButton>(&SetupWidget(), "Option1"); }
+  QRadioButton* Navigator() { return Child<QRadioButton>(&SetupWidget(), "Option2"); }
+  QAbstractButton* ClearButton() { return SetupButton("Mh3dCommand1"); }
+  QAbstractButton* PlainDrum() { return SetupButton("Mh3dCommand2"); }
+  QLabel* SetupHelpBar() { return Child<QLabel>(&SetupWidget(), "Label2"); }
+
+  // The editor's controls.
+  QLineEdit* Box(const char* name) { return Child<QLineEdit>(&EditWidget(), name); }
+  QAbstractButton* EditButton(const char* name) {
+    return Child<QAbstractButton>(&EditWidget(), name);
+  }
+  QLabel* Preview() { return Child<QLabel>(&EditWidget(), "Image1"); }
+  QLabel* EditHelpBar() { return Child<QLabel>(&EditWidget(), "Label3"); }
+
   // The user's way in: the main window's setup button.
   void OpenSetup() {
-    Click(Child<QPushButton>(&Main(), "setup_button"));
-    EXPECT_TRUE(WaitFocus(Setup()));
+    Click(Child<QPushButton>(&MainWidget(), "setup_button"));
+    EXPECT_TRUE(WaitFocus(SetupWidget()));
   }
   // The user picks a tab of the setup window.
   void ShowTab(int index) {
-    QTabBar* bar = Setup().Tabs()->tabBar();
+    QTabBar* bar = Tabs()->tabBar();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
-    EXPECT_EQ(Setup().Tabs()->currentIndex(), index);
+    EXPECT_EQ(Tabs()->currentIndex(), index);
   }
   void ShowEngines() { ShowTab(0); }
   void Done() {
-    Click(Setup().DoneButton());
-    EXPECT_TRUE(WaitFocus(Main()));
+    Click(SetupButton("Command4"));
+    EXPECT_TRUE(WaitFocus(MainWidget()));
   }
-  void ClickEdit() { ClickToEditor(Tab().EditButton()); }
-  void ClickAdd() { ClickToEditor(Tab().AddButton()); }
-  void Ok() { BackToSetup(Edit().OkButton()); }
-  void Cancel() { BackToSetup(Edit().CancelButton()); }
+  void ClickEdit() { ClickToEditor(SetupButton("command3")); }
+  void ClickAdd() { ClickToEditor(SetupButton("Command6")); }
+  void ClickDelete() { Click(SetupButton("Command7")); }
+  void Ok() { BackToSetup(EditButton("Command1")); }
+  void Cancel() { BackToSetup(EditButton("Command3")); }
 
   // A user's click on row r of the engine list.
   void ClickRow(int row) {
-    MultiColumnList& list = List();
+    QTreeWidget& list = ListView();
     ASSERT_TRUE(list.isVisible());
     QTreeWidgetItem* item = list.topLevelItem(row);
     ASSERT_NE(item, nullptr);
@@ -88,7 +117,7 @@ class Program {
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, place.center());
   }
   void ClickHeader(int column) {
-    MultiColumnList& list = List();
+    QTreeWidget& list = ListView();
     ASSERT_TRUE(list.isVisible());
     QHeaderView* header = list.header();
     const int x = header->sectionViewportPosition(column) + header->sectionSize(column) / 2;
@@ -98,25 +127,25 @@ class Program {
   // Column c of every row, top to bottom.
   std::vector<std::string> Column(int c) {
     std::vector<std::string> texts;
-    for (int r = 0; r < List().RowCount(); ++r) texts.push_back(Utf8(List().Text(r, c)));
+    for (int r = 0; r < List().RowCount(); ++r) texts.push_back(List().Text(r, c));
     return texts;
   }
   std::vector<std::string> StartupItems() {
     std::vector<std::string> items;
-    QComboBox* box = Tab().StartupBox();
+    QComboBox* box = StartupBox();
     for (int i = 0; i < box->count(); ++i) items.push_back(Utf8(box->itemText(i)));
     return items;
   }
   std::string SelectedId() {
     const int row = List().SelectedRow();
-    return row < 0 ? std::string() : Utf8(List().Text(row, 0));
+    return row < 0 ? std::string() : List().Text(row, 0);
   }
 
   // The system's close command on the setup window or the editor; then the
   // loop runs as it does before a user can click again: the window below
   // takes the focus and the closed window is deleted.
   bool CloseCommand(QWidget& window) {
-    QWidget& below = &window == &Setup() ? static_cast<QWidget&>(Main()) : Setup();
+    QWidget& below = &window == &SetupWidget() ? MainWidget() : SetupWidget();
     const bool closed = window.close();
     EXPECT_TRUE(WaitFocus(below));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -131,19 +160,20 @@ class Program {
 
   FixtureFolder folder;
   ProgramRecord record;
+  TestToolkit toolkit;
   std::unique_ptr<WindowSet> windows;
 
  private:
   void ClickToEditor(QAbstractButton* button) {
     Click(button);
-    if (windows->HasEdit() && Edit().isVisible()) {
-      EXPECT_TRUE(WaitFocus(Edit()));
+    if (windows->HasEdit() && EditWidget().isVisible()) {
+      EXPECT_TRUE(WaitFocus(EditWidget()));
     }
   }
   void BackToSetup(QAbstractButton* button) {
     Click(button);
-    if (!Edit().isVisible()) {
-      EXPECT_TRUE(WaitFocus(Setup()));
+    if (!EditWidget().isVisible()) {
+      EXPECT_TRUE(WaitFocus(SetupWidget()));
     }
   }
 

@@ -1,11 +1,9 @@
 #pragma once
 
-// Shared helpers of the window tests: scripted seams for message boxes, the
-// file dialog, the browser hand-off and the registry, and a throw-away program
-// folder holding a fendrel.ini.
+// The Qt side of the window tests: the toolkit the windows run on, the
+// widgets of the windows it built, and finding controls by name.
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <QApplication>
 #include <QColor>
@@ -13,274 +11,36 @@
 #include <QString>
 #include <QTest>
 #include <QWidget>
-#include <cstdint>
-#include <cstring>
-#include <deque>
-#include <filesystem>
-#include <fstream>
-#include <functional>
-#include <map>
-#include <memory>
-#include <optional>
-#include <sstream>
 #include <string>
-#include <vector>
 
-#include "app/AddressOpener.h"
-#include "app/ProgramRecord.h"
-#include "app/UserPrompt.h"
-#include "browser/AppPaths.h"
-#include "platform/Registry.h"
-#include "store/EngineEntry.h"
-#include "ui/common/FileDialog.h"
-#include "ui/common/Services.h"
+#include "support/WindowTestSupport.h"
+#include "ui/main/MainWindow.h"
+#include "ui/qt/QtToolkit.h"
+#include "ui/qt/QtWindow.h"
 
 namespace fendrel::testing {
 
-// Answers message boxes from a queue and keeps every box that was shown.
-// With the queue empty it answers Ok, No, or Quit (never Retry, so a failing
-// save cannot loop).
-class ScriptedPrompt : public UserPrompt {
+// The Qt toolkit with the end of the program counted instead of done, so a
+// test goes on after the program would have quit.
+class TestToolkit : public qt::QtToolkit {
  public:
-  struct Asked {
-    std::string text;
-    std::string title;
-    Buttons buttons;
-    Icon icon;
-  };
-
-  void Queue(Answer answer) { answers_.push_back(answer); }
-
-  Answer Show(const std::string& text, const std::string& title, Buttons buttons,
-              Icon icon) override {
-    asked.push_back({text, title, buttons, icon});
-    if (on_show) on_show(asked.back());
-    if (!answers_.empty()) {
-      Answer answer = answers_.front();
-      answers_.pop_front();
-      return answer;
-    }
-    switch (buttons) {
-      case Buttons::Ok:
-        return Answer::Ok;
-      case Buttons::YesNo:
-        return Answer::No;
-      case Buttons::RetryQuit:
-        return Answer::Quit;
-    }
-    return Answer::Ok;
-  }
-
-  std::vector<Asked> asked;
-  std::function<void(const Asked&)> on_show;  // runs while the "box" is up
-
- private:
-  std::deque<Answer> answers_;
+  void Quit() override { ++quits; }
+  int quits = 0;
 };
 
-// Takes the user's pick from a queue: a path, or nullopt for Cancel (which
-// leaves FileName as it was). Keeps the fields each showing was given.
-class ScriptedFileDialog : public FileDialog {
- public:
-  struct Shown {
-    std::string initial_dir;
-    std::string filter;
-    int flags;
-    std::string title;
-    std::string file_name;
-  };
+// The strip's client heights with and without the help bar: the outer
+// heights less the frame the desktop draws.
+inline constexpr int kClientWithHelpBar =
+    MainWindow::kHeightWithHelpBar / ui::kTwipsPerPixel - qt::QtWindow::kFrameHeight;
+inline constexpr int kClientWithoutHelpBar =
+    MainWindow::kHeightWithoutHelpBar / ui::kTwipsPerPixel - qt::QtWindow::kFrameHeight;
 
-  void Queue(std::optional<std::string> pick) { picks_.push_back(std::move(pick)); }
-
-  void ShowOpen() override {
-    shown.push_back({InitialDir, Filter, Flags, DialogTitle, FileName});
-    if (picks_.empty()) return;
-    std::optional<std::string> pick = picks_.front();
-    picks_.pop_front();
-    if (pick) FileName = *pick;
-  }
-
-  std::vector<Shown> shown;
-
- private:
-  std::deque<std::optional<std::string>> picks_;
-};
-
-// Stands in for the browser hand-off: records what each call would open.
-class RecordingOpener : public AddressOpener {
- public:
-  struct Opened {
-    std::string address;
-    std::string browser;
-  };
-
-  explicit RecordingOpener(const ProgramRecord& record) : record_(record) {}
-
-  void OpenAddress() override {
-    opened.push_back({record_.PendingAddress, record_.BrowserChoice});
-    if (on_open) on_open();
-  }
-
-  std::vector<std::string> Addresses() const {
-    std::vector<std::string> result;
-    for (const Opened& o : opened) result.push_back(o.address);
-    return result;
-  }
-
-  std::vector<Opened> opened;
-  std::function<void()> on_open;
-
- private:
-  const ProgramRecord& record_;
-};
-
-// A registry holding default values (REG_SZ) of keys under HKEY_LOCAL_MACHINE.
-class FakeRegistry : public platform::Registry {
- public:
-  std::map<std::string, std::string> defaults;  // key path -> default value
-
-  static std::unique_ptr<FakeRegistry> WithBothBrowsers() {
-    auto registry = std::make_unique<FakeRegistry>();
-    registry->defaults[kNavigatorKey] = "C:\\Program Files\\Netscape\\netscape.exe";
-    registry->defaults[kExplorerKey] = "C:\\Program Files\\Internet Explorer\\iexplore.exe";
-    return registry;
-  }
-
-  std::unique_ptr<platform::RegistryKey> OpenKeyForRead(platform::RegistryHive,
-                                                        const std::string& path) override {
-    auto found = defaults.find(path);
-    if (found == defaults.end()) return nullptr;
-    return std::make_unique<Key>(found->second);
-  }
-
- private:
-  class Key : public platform::RegistryKey {
-   public:
-    explicit Key(std::string value) : value_(std::move(value)) {}
-    long QueryValue(const std::string& name, std::uint32_t& type, unsigned char* buffer,
-                    std::uint32_t& size) override {
-      if (!name.empty()) return platform::kRegFileNotFound;
-      const auto needed = static_cast<std::uint32_t>(value_.size() + 1);
-      type = platform::kRegSz;
-      if (needed > size) {
-        size = needed;
-        return platform::kRegMoreData;
-      }
-      std::memcpy(buffer, value_.c_str(), needed);
-      size = needed;
-      return platform::kRegSuccess;
-    }
-    void Close() override {}
-
-   private:
-    std::string value_;
-  };
-};
-
-// The content of a fendrel.ini, written with every key in the order the
-// program writes them, so a file saved from it differs only in changed values.
-struct IniContent {
-  std::string statusbar = "1";
-  std::string ontop = "0";
-  std::string browser = "NN";
-  std::string left = "3000";
-  std::string top = "1500";
-  std::vector<std::string> history;  // up to five; the rest are written empty
-  std::string startup = "1";
-  std::vector<EngineEntry> entries;
-  std::string total;  // empty: the number of entries
-  std::string newline = "\r\n";
-};
-
-inline std::string MakeIni(const IniContent& content) {
-  const std::string& nl = content.newline;
-  std::ostringstream out;
-  out << "[general]" << nl << "statusbar=" << content.statusbar << nl << "ontop=" << content.ontop << nl
-      << "browser=" << content.browser << nl << "left=" << content.left << nl << "top=" << content.top << nl
-      << "[history]" << nl;
-  for (std::size_t k = 0; k < 5; ++k) {
-    out << (k + 1) << "=" << (k < content.history.size() ? content.history[k] : std::string()) << nl;
-  }
-  out << "[engines]" << nl << "startup=" << content.startup << nl
-      << "total=" << (content.total.empty() ? std::to_string(content.entries.size()) : content.total) << nl;
-  for (std::size_t n = 0; n < content.entries.size(); ++n) {
-    const EngineEntry& e = content.entries[n];
-    out << "[" << (n + 1) << "]" << nl << "name=" << e.name << nl << "cat=" << e.category << nl
-        << "home=" << e.home << nl << "adv=" << e.advanced << nl << "pre=" << e.prefix << nl
-        << "suf=" << e.suffix << nl << "pic=" << e.logo << nl;
-  }
-  return out.str();
+// The widget of a window the toolkit built.
+inline QWidget& WidgetOf(ui::Window& window) {
+  QWidget* widget = qt::WidgetOf(window);
+  if (widget == nullptr) ADD_FAILURE() << "not a window of the Qt toolkit";
+  return *widget;
 }
-
-inline EngineEntry Entry(std::string name, std::string category, std::string home = {},
-                         std::string advanced = {}, std::string prefix = {},
-                         std::string suffix = {}, std::string logo = {}) {
-  return EngineEntry{std::move(name),   std::move(category), std::move(home), std::move(advanced),
-                     std::move(prefix), std::move(suffix),   std::move(logo)};
-}
-
-// A program folder of its own in the temp directory, removed afterwards.
-class FixtureFolder {
- public:
-  FixtureFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "fendrel-ui-XXXXXX").string();
-    std::vector<char> buffer(pattern.begin(), pattern.end());
-    buffer.push_back('\0');
-    if (mkdtemp(buffer.data()) == nullptr) ADD_FAILURE() << "cannot make a temp folder";
-    path_ = buffer.data();
-    std::filesystem::create_directories(std::filesystem::path(path_) / "logo");
-  }
-  ~FixtureFolder() {
-    std::error_code ignored;
-    std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
-                                 std::filesystem::perm_options::add, ignored);
-    std::filesystem::remove_all(path_, ignored);
-  }
-  FixtureFolder(const FixtureFolder&) = delete;
-  FixtureFolder& operator=(const FixtureFolder&) = delete;
-
-  const std::string& Path() const { return path_; }
-  std::string IniPath() const { return path_ + "/fendrel.ini"; }
-
-  void WriteIni(const std::string& text) const { WriteFile(IniPath(), text); }
-  void WriteIni(const IniContent& content) const { WriteIni(MakeIni(content)); }
-  std::string ReadIni() const { return ReadFile(IniPath()); }
-
-  // A bitmap of one colour in logo/; returns its full path.
-  std::string WriteLogo(const std::string& file_name, QColor colour, int width = 40,
-                        int height = 20) const {
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(colour);
-    const std::string full = path_ + "/logo/" + file_name;
-    EXPECT_TRUE(image.save(QString::fromStdString(full), "BMP")) << full;
-    return full;
-  }
-
-  static void WriteFile(const std::string& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << bytes;
-    EXPECT_TRUE(out.good()) << path;
-  }
-  static std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
-
- private:
-  std::string path_;
-};
-
-// The three seams of a window test, wired to one record.
-struct ScriptedServices {
-  explicit ScriptedServices(const ProgramRecord& record) : opener(record) {}
-  Services Get() { return Services{prompt, files, opener}; }
-
-  ScriptedPrompt prompt;
-  ScriptedFileDialog files;
-  RecordingOpener opener;
-};
 
 // A child of a window by object name, failing the test when it is missing.
 template <typename T = QWidget>

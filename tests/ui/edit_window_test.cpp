@@ -10,22 +10,26 @@ using Texts = std::vector<std::string>;
 
 const char* const kDuplicateText = "Duplicate name/category detected.\r\r       Please Correct.";
 
-std::vector<QLineEdit*> Boxes(EditWindow& edit) {
-  return {edit.NameBox(),   edit.CategoryBox(), edit.HomeBox(), edit.AdvancedBox(),
-          edit.PrefixBox(), edit.SuffixBox(),   edit.LogoBox()};
+std::vector<QLineEdit*> Boxes(Program& program) {
+  std::vector<QLineEdit*> boxes;
+  for (const char* name :
+       {"Text1", "Text2", "h_address", "a_address", "prefix_spec", "suffix_spec", "pic_path"}) {
+    boxes.push_back(program.Box(name));
+  }
+  return boxes;
 }
 
-EngineEntry Shown(EditWindow& edit) {
+EngineEntry Shown(Program& program) {
   std::vector<std::string> t;
-  for (QLineEdit* box : Boxes(edit)) t.push_back(Utf8(box->text()));
+  for (QLineEdit* box : Boxes(program)) t.push_back(Utf8(box->text()));
   return EngineEntry{t[0], t[1], t[2], t[3], t[4], t[5], t[6]};
 }
 
 // Types the fields the way a user does, replacing what the boxes held.
-void Type(EditWindow& edit, const EngineEntry& entry) {
+void Type(Program& program, const EngineEntry& entry) {
   const std::vector<std::string> texts = {entry.name,   entry.category, entry.home, entry.advanced,
                                           entry.prefix, entry.suffix,   entry.logo};
-  const std::vector<QLineEdit*> boxes = Boxes(edit);
+  const std::vector<QLineEdit*> boxes = Boxes(program);
   for (std::size_t i = 0; i < boxes.size(); ++i) {
     boxes[i]->selectAll();
     QTest::keyClick(boxes[i], Qt::Key_Delete);
@@ -33,8 +37,8 @@ void Type(EditWindow& edit, const EngineEntry& entry) {
   }
 }
 
-QRgb PreviewColour(EditWindow& edit) {
-  const QPixmap preview = edit.Preview()->pixmap();
+QRgb PreviewColour(Program& program) {
+  const QPixmap preview = program.Preview()->pixmap();
   return preview.isNull() ? 0 : preview.toImage().pixel(1, 1);
 }
 
@@ -43,17 +47,17 @@ TEST(EditWindow, IsBuiltAsDesignedAndCaptionedByMode) {
   program.OpenSetup();
   program.ShowEngines();
   program.ClickAdd();
-  EditWindow& edit = program.Edit();
+  QWidget& edit = program.EditWidget();
   EXPECT_EQ(edit.objectName(), "edit");
   EXPECT_EQ(edit.windowTitle(), "Add an entry");
   EXPECT_EQ(edit.size(), QSize(315, 247));
   EXPECT_EQ(edit.windowType(), Qt::Dialog);
   EXPECT_FALSE(edit.windowFlags().testFlag(Qt::WindowCloseButtonHint));
   EXPECT_FALSE(edit.windowFlags().testFlag(Qt::WindowSystemMenuHint));
-  EXPECT_EQ(Shown(edit), EngineEntry{});
-  EXPECT_TRUE(edit.Preview()->pixmap().isNull());
-  EXPECT_TRUE(edit.Preview()->hasScaledContents());
-  EXPECT_NE(edit.Preview()->frameShape(), QFrame::NoFrame);
+  EXPECT_EQ(Shown(program), EngineEntry{});
+  EXPECT_TRUE(program.Preview()->pixmap().isNull());
+  EXPECT_TRUE(program.Preview()->hasScaledContents());
+  EXPECT_NE(program.Preview()->frameShape(), QFrame::NoFrame);
   const std::vector<std::pair<const char*, const char*>> labels = {
       {"Label1", "Name:"},          {"Label2", "Category:"},       {"Label5", "Main URL :"},
       {"Label6", "Advanced URL :"}, {"Label8", "Search Prefix :"}, {"Label10", "Search Suffix :"},
@@ -61,26 +65,26 @@ TEST(EditWindow, IsBuiltAsDesignedAndCaptionedByMode) {
   for (const auto& [name, text] : labels) {
     EXPECT_EQ(Utf8(Child<QLabel>(&edit, name)->text()), text) << name;
   }
-  EXPECT_EQ(edit.PickButton()->text(), "..");
-  EXPECT_EQ(edit.OkButton()->text(), "OK");
-  EXPECT_EQ(edit.CancelButton()->text(), "Cancel");
+  EXPECT_EQ(program.EditButton("Command4")->text(), "..");
+  EXPECT_EQ(program.EditButton("Command1")->text(), "OK");
+  EXPECT_EQ(program.EditButton("Command3")->text(), "Cancel");
   EXPECT_NE(Child<QFrame>(&edit, "Mh3dFrame2"), nullptr);
-  EXPECT_FALSE(program.Setup().isEnabled());
-  EXPECT_FALSE(program.Main().isEnabled());
+  EXPECT_FALSE(program.SetupWidget().isEnabled());
+  EXPECT_FALSE(program.MainWidget().isEnabled());
 
   // Enter and Escape are no buttons' keys: the editor stays as it is.
-  Type(edit, Entry("Typed", "Cat 1"));
-  QTest::keyClick(edit.NameBox(), Qt::Key_Return);
-  QTest::keyClick(edit.NameBox(), Qt::Key_Escape);
+  Type(program, Entry("Typed", "Cat 1"));
+  QTest::keyClick(program.Box("Text1"), Qt::Key_Return);
+  QTest::keyClick(program.Box("Text1"), Qt::Key_Escape);
   EXPECT_TRUE(edit.isVisible());
-  EXPECT_EQ(edit.NameBox()->text(), "Typed");
+  EXPECT_EQ(program.Box("Text1")->text(), "Typed");
   EXPECT_EQ(program.record.Catalogue.EngineCount, 3);
   program.Cancel();
 
   program.ClickRow(2);
   program.ClickEdit();
   EXPECT_EQ(edit.windowTitle(), "Edit an entry");
-  EXPECT_EQ(Shown(edit), program.record.Catalogue.Entry(3));
+  EXPECT_EQ(Shown(program), program.record.Catalogue.Entry(3));
 }
 
 TEST(EditWindow, EditingWithoutChangesIsAccepted) {
@@ -94,8 +98,8 @@ TEST(EditWindow, EditingWithoutChangesIsAccepted) {
   program.ClickEdit();
   program.Ok();
   EXPECT_TRUE(program.Prompt().asked.empty());
-  EXPECT_FALSE(program.Edit().isVisible());
-  EXPECT_TRUE(program.Setup().isEnabled());
+  EXPECT_FALSE(program.EditWidget().isVisible());
+  EXPECT_TRUE(program.SetupWidget().isEnabled());
   EXPECT_EQ(program.record.EditorMode, 0);
   EXPECT_EQ(program.record.Catalogue.Entry(current), before);
   EXPECT_EQ(program.SelectedId(), std::to_string(current));
@@ -133,12 +137,12 @@ TEST(EditWindow, DuplicateTestComparesNameAndCategoryExactly) {
       program.ClickAdd();
     }
     const EngineEntry typed = Entry(c.name, c.category, "http://typed.test/");
-    Type(program.Edit(), typed);
+    Type(program, typed);
     program.Ok();
     EngineCatalogue& catalogue = program.record.Catalogue;
     if (c.accepted) {
       EXPECT_TRUE(program.Prompt().asked.empty());
-      EXPECT_FALSE(program.Edit().isVisible());
+      EXPECT_FALSE(program.EditWidget().isVisible());
       const int number = c.edit_entry != 0 ? c.edit_entry : 3;
       EXPECT_EQ(catalogue.EngineCount, c.edit_entry != 0 ? 2 : 3);
       EXPECT_EQ(catalogue.Entry(number), typed);
@@ -150,8 +154,8 @@ TEST(EditWindow, DuplicateTestComparesNameAndCategoryExactly) {
       EXPECT_EQ(asked.title, "ERROR");
       EXPECT_EQ(asked.buttons, UserPrompt::Buttons::Ok);
       EXPECT_EQ(asked.icon, UserPrompt::Icon::Critical);
-      EXPECT_TRUE(program.Edit().isVisible());
-      EXPECT_FALSE(program.Setup().isEnabled());
+      EXPECT_TRUE(program.EditWidget().isVisible());
+      EXPECT_FALSE(program.SetupWidget().isEnabled());
       EXPECT_EQ(catalogue.EngineCount, 2);
       EXPECT_EQ(catalogue.Entry(1), Entry("Atlas", "Web"));
       EXPECT_EQ(catalogue.Entry(2), Entry("Zeta", "News"));
@@ -177,29 +181,28 @@ TEST(EditWindow, EmptyNameAndCategoryAreAPairLikeAnyOther) {
 
 TEST(EditWindow, DuplicateMessageLeavesEveryTextInPlaceAPickedPathIncluded) {
   Program program(SpecWith({Entry("Atlas", "Web")}, "1"));
-  const std::string blue = program.folder.WriteLogo("blue.bmp", Qt::blue);
+  const std::string blue = program.folder.WriteLogo("blue.bmp", Colour{0, 0, 255});
   program.OpenSetup();
   program.ShowEngines();
   program.ClickAdd();
-  EditWindow& edit = program.Edit();
   const EngineEntry typed =
       Entry("Atlas", "Web", "http://h.test/", "http://a.test/", "http://s.test/?q=", "&x=1");
-  Type(edit, typed);
+  Type(program, typed);
   program.Files().Queue(blue);
-  Program::Click(edit.PickButton());
-  ASSERT_EQ(edit.LogoBox()->text().toStdString(), blue);
-  ASSERT_EQ(PreviewColour(edit), QColor(Qt::blue).rgb());
+  Program::Click(program.EditButton("Command4"));
+  ASSERT_EQ(program.Box("pic_path")->text().toStdString(), blue);
+  ASSERT_EQ(PreviewColour(program), QColor(Qt::blue).rgb());
 
   program.Ok();
   ASSERT_EQ(program.Prompt().asked.size(), 1u);
   EngineEntry expected = typed;
   expected.logo = blue;
-  EXPECT_EQ(Shown(edit), expected);
-  EXPECT_EQ(PreviewColour(edit), QColor(Qt::blue).rgb());
+  EXPECT_EQ(Shown(program), expected);
+  EXPECT_EQ(PreviewColour(program), QColor(Qt::blue).rgb());
   EXPECT_EQ(program.record.EditorMode, 2);
 
   // Corrected, the same texts go in.
-  edit.CategoryBox()->setText("Maps");
+  program.Box("Text2")->setText("Maps");
   program.Ok();
   expected.category = "Maps";
   EXPECT_EQ(program.record.Catalogue.Entry(2), expected);
@@ -209,12 +212,12 @@ TEST(EditWindow, AddingToTwelveGivesTheCurrentSelectedThirteenth) {
   Program program(SpecWith(NumberedEntries(12), "4"));
   program.OpenSetup();
   program.ShowEngines();
-  QComboBox* total = program.Tab().StartupBox();
+  QComboBox* total = program.StartupBox();
   total->lineEdit()->setText("9");  // typed only: an accepted result puts 4 back
   program.ClickAdd();
   const EngineEntry typed =
       Entry("New one", "Fresh", "http://new.test/", "", "http://new.test/?q=");
-  Type(program.Edit(), typed);
+  Type(program, typed);
   program.Ok();
 
   const EngineCatalogue& catalogue = program.record.Catalogue;
@@ -230,8 +233,8 @@ TEST(EditWindow, AddingToTwelveGivesTheCurrentSelectedThirteenth) {
   EXPECT_EQ(program.record.EditorMode, 0);
 
   program.Done();
-  EXPECT_EQ(Child<QComboBox>(&program.Main(), "cat_combo")->currentText(), "Fresh");
-  EXPECT_EQ(Child<QComboBox>(&program.Main(), "eng_combo")->currentText(), "New one");
+  EXPECT_EQ(Child<QComboBox>(&program.MainWidget(), "cat_combo")->currentText(), "Fresh");
+  EXPECT_EQ(Child<QComboBox>(&program.MainWidget(), "eng_combo")->currentText(), "New one");
 
   // Quit, start again: it is all there.
   program.Main().Shutdown();
@@ -253,11 +256,11 @@ TEST(EditWindow, BuildsACatalogueFromNothingThatTheNextStartFinds) {
       Entry("Zeta", "News", "http://zeta.test/", "", "http://zeta.test/s?", "")};
   for (const EngineEntry& entry : typed) {
     program.ClickAdd();
-    Type(program.Edit(), entry);
+    Type(program, entry);
     program.Ok();
   }
   EXPECT_EQ(program.Column(2), (Texts{"Atlas", "Zeta"}));
-  QComboBox* total = program.Tab().StartupBox();
+  QComboBox* total = program.StartupBox();
   total->setFocus();
   QTest::keyClick(total, Qt::Key_Down);  // from 1 to 2
   EXPECT_EQ(program.record.Catalogue.StartupEngine, "2");
@@ -282,42 +285,41 @@ TEST(EditWindow, CancelAfterChangesChangesNothingAndRebuildsNothing) {
   const int current = program.record.Catalogue.CurrentEngine;
   const EngineCatalogue before = program.record.Catalogue;
   // Typed into the start-up box: a rebuild would put the start-up number back.
-  program.Tab().StartupBox()->lineEdit()->setText("9");
+  program.StartupBox()->lineEdit()->setText("9");
 
   program.ClickEdit();
-  Type(program.Edit(), Entry("Changed", "Changed", "x", "y", "z", "w", "v"));
+  Type(program, Entry("Changed", "Changed", "x", "y", "z", "w", "v"));
   program.Cancel();
   program.ClickAdd();
-  Type(program.Edit(), Entry("Added", "Added"));
+  Type(program, Entry("Added", "Added"));
   program.Cancel();
 
   EXPECT_EQ(program.record.EditorMode, 0);
-  EXPECT_FALSE(program.Edit().isVisible());
-  EXPECT_TRUE(program.Setup().isEnabled());
+  EXPECT_FALSE(program.EditWidget().isVisible());
+  EXPECT_TRUE(program.SetupWidget().isEnabled());
   EXPECT_EQ(program.record.Catalogue.EngineCount, 5);
   EXPECT_EQ(program.record.Catalogue.CurrentEngine, current);
   for (int n = 1; n <= 5; ++n) EXPECT_EQ(program.record.Catalogue.Entry(n), before.Entry(n));
-  EXPECT_EQ(program.Tab().StartupBox()->currentText(), "9");
+  EXPECT_EQ(program.StartupBox()->currentText(), "9");
   EXPECT_EQ(program.SelectedId(), std::to_string(current));
 
   // The next opening shows the entry as it is, not what was typed.
   program.ClickEdit();
-  EXPECT_EQ(Shown(program.Edit()), before.Entry(current));
+  EXPECT_EQ(Shown(program), before.Entry(current));
 }
 
 TEST(EditWindow, LogoPickerDrivesTheDialogAndCancellingChangesNothing) {
   IniContent content = SpecWith(NumberedEntries(2), "1");
   Program program(content);
-  const std::string red = program.folder.WriteLogo("red.bmp", Qt::red);
+  const std::string red = program.folder.WriteLogo("red.bmp", Colour{255, 0, 0});
   program.record.Catalogue.Slot(1).logo = red;
   program.OpenSetup();
   program.ShowEngines();
   program.ClickEdit();
-  EditWindow& edit = program.Edit();
-  ASSERT_EQ(PreviewColour(edit), QColor(Qt::red).rgb());
+  ASSERT_EQ(PreviewColour(program), QColor(Qt::red).rgb());
 
   program.Files().Queue(std::nullopt);
-  Program::Click(edit.PickButton());
+  Program::Click(program.EditButton("Command4"));
   ASSERT_EQ(program.Files().shown.size(), 1u);
   const ScriptedFileDialog::Shown& shown = program.Files().shown[0];
   EXPECT_EQ(shown.initial_dir, program.folder.Path() + "/logo");
@@ -325,46 +327,46 @@ TEST(EditWindow, LogoPickerDrivesTheDialogAndCancellingChangesNothing) {
   EXPECT_EQ(shown.flags, 4);
   EXPECT_EQ(shown.title, "Choose Picture");
   EXPECT_EQ(shown.file_name, "*.bmp");
-  EXPECT_EQ(edit.LogoBox()->text().toStdString(), red);
-  EXPECT_EQ(PreviewColour(edit), QColor(Qt::red).rgb());
+  EXPECT_EQ(program.Box("pic_path")->text().toStdString(), red);
+  EXPECT_EQ(PreviewColour(program), QColor(Qt::red).rgb());
 
   // A file that is no picture: its path goes in, the preview stays.
   const std::string text_file = program.folder.Path() + "/logo/notes.bmp";
   FixtureFolder::WriteFile(text_file, "not a bitmap");
   program.Files().Queue(text_file);
-  Program::Click(edit.PickButton());
-  EXPECT_EQ(edit.LogoBox()->text().toStdString(), text_file);
-  EXPECT_EQ(PreviewColour(edit), QColor(Qt::red).rgb());
+  Program::Click(program.EditButton("Command4"));
+  EXPECT_EQ(program.Box("pic_path")->text().toStdString(), text_file);
+  EXPECT_EQ(PreviewColour(program), QColor(Qt::red).rgb());
   EXPECT_EQ(program.Files().shown.back().file_name, "*.bmp") << "each showing starts anew";
 
   // A picked picture: absolute path, preview shown; Cancel drops it.
-  const std::string green = program.folder.WriteLogo("green.bmp", Qt::green);
+  const std::string green = program.folder.WriteLogo("green.bmp", Colour{0, 255, 0});
   program.Files().Queue(green);
-  Program::Click(edit.PickButton());
-  EXPECT_EQ(edit.LogoBox()->text().toStdString(), green);
+  Program::Click(program.EditButton("Command4"));
+  EXPECT_EQ(program.Box("pic_path")->text().toStdString(), green);
   EXPECT_TRUE(std::filesystem::path(green).is_absolute());
-  EXPECT_EQ(PreviewColour(edit), QColor(Qt::green).rgb());
+  EXPECT_EQ(PreviewColour(program), QColor(Qt::green).rgb());
   program.Cancel();
   EXPECT_EQ(program.record.Catalogue.Entry(1).logo, red);
 }
 
 TEST(EditWindow, LogoThatDoesNotLoadKeepsThePreviewLastShown) {
   Program program(SpecWith(NumberedEntries(3), "1"));
-  program.record.Catalogue.Slot(1).logo = program.folder.WriteLogo("red.bmp", Qt::red);
+  program.record.Catalogue.Slot(1).logo = program.folder.WriteLogo("red.bmp", Colour{255, 0, 0});
   program.record.Catalogue.Slot(2).logo = program.folder.Path() + "/logo/missing.bmp";
   program.OpenSetup();
   program.ShowEngines();
   program.ClickEdit();
-  EXPECT_EQ(PreviewColour(program.Edit()), QColor(Qt::red).rgb());
+  EXPECT_EQ(PreviewColour(program), QColor(Qt::red).rgb());
   program.Ok();
   program.ClickRow(1);
   program.ClickEdit();
-  EXPECT_EQ(program.Edit().LogoBox()->text().toStdString(), program.record.Catalogue.Entry(2).logo);
-  EXPECT_EQ(PreviewColour(program.Edit()), QColor(Qt::red).rgb());
+  EXPECT_EQ(program.Box("pic_path")->text().toStdString(), program.record.Catalogue.Entry(2).logo);
+  EXPECT_EQ(PreviewColour(program), QColor(Qt::red).rgb());
   program.Cancel();
   program.ClickRow(2);  // no logo at all: an empty preview
   program.ClickEdit();
-  EXPECT_TRUE(program.Edit().Preview()->pixmap().isNull());
+  EXPECT_TRUE(program.Preview()->pixmap().isNull());
 }
 
 TEST(EditWindow, PreviewReadsLogoPathsWrittenWithBackslashes) {
@@ -372,12 +374,12 @@ TEST(EditWindow, PreviewReadsLogoPathsWrittenWithBackslashes) {
   IniContent content = SpecWith(NumberedEntries(1), "1");
   content.entries[0].logo = "\\logo\\red.bmp";
   Program program(content);
-  program.folder.WriteLogo("red.bmp", Qt::red);
+  program.folder.WriteLogo("red.bmp", Colour{255, 0, 0});
   ASSERT_EQ(program.record.Catalogue.Entry(1).logo, program.folder.Path() + "\\logo\\red.bmp");
   program.OpenSetup();
   program.ShowEngines();
   program.ClickEdit();
-  EXPECT_EQ(PreviewColour(program.Edit()), QColor(Qt::red).rgb());
+  EXPECT_EQ(PreviewColour(program), QColor(Qt::red).rgb());
 }
 
 TEST(EditWindow, AHundredAndFirstEntryIsRefused) {
@@ -388,26 +390,26 @@ TEST(EditWindow, AHundredAndFirstEntryIsRefused) {
   ASSERT_EQ(program.Prompt().asked.size(), 1u);
   EXPECT_NE(program.Prompt().asked[0].text.find("full"), std::string::npos);
   EXPECT_EQ(program.Prompt().asked[0].icon, UserPrompt::Icon::Critical);
-  EXPECT_FALSE(program.windows->HasEdit() && program.Edit().isVisible());
+  EXPECT_FALSE(program.windows->HasEdit() && program.EditWidget().isVisible());
   EXPECT_EQ(program.record.EditorMode, 0);
-  EXPECT_TRUE(program.Setup().isEnabled());
+  EXPECT_TRUE(program.SetupWidget().isEnabled());
   EXPECT_EQ(program.record.Catalogue.EngineCount, 100);
 
   // Checked again at OK: the catalogue filled up while the editor was open.
   program.Prompt().asked.clear();
   program.ClickRow(99);
   program.Prompt().Queue(UserPrompt::Answer::Yes);
-  Program::Click(program.Tab().DeleteButton());
+  program.ClickDelete();
   ASSERT_EQ(program.record.Catalogue.EngineCount, 99);
   program.ClickAdd();
-  ASSERT_TRUE(program.Edit().isVisible());
-  Type(program.Edit(), Entry("Late", "Late"));
+  ASSERT_TRUE(program.EditWidget().isVisible());
+  Type(program, Entry("Late", "Late"));
   ASSERT_TRUE(program.record.Catalogue.AppendEntry(Entry("Other", "Other")));
   program.Ok();
   EXPECT_NE(program.Prompt().asked.back().text.find("full"), std::string::npos);
   EXPECT_EQ(program.record.Catalogue.EngineCount, 100);
   EXPECT_EQ(program.record.Catalogue.Entry(100), Entry("Other", "Other"));
-  EXPECT_TRUE(program.Edit().isVisible()) << "the typed texts are not lost";
+  EXPECT_TRUE(program.EditWidget().isVisible()) << "the typed texts are not lost";
 }
 
 TEST(EditWindow, EditingAnEntryThatIsGoneTouchesNoOther) {
@@ -415,7 +417,7 @@ TEST(EditWindow, EditingAnEntryThatIsGoneTouchesNoOther) {
   program.OpenSetup();
   program.ShowEngines();
   program.ClickEdit();
-  Type(program.Edit(), Entry("Changed", "Changed"));
+  Type(program, Entry("Changed", "Changed"));
   program.record.Catalogue.CurrentEngine = 7;  // names no entry any more
   program.Ok();
   ASSERT_FALSE(program.Prompt().asked.empty());
@@ -430,22 +432,43 @@ TEST(EditWindow, CloseCommandEqualsCancel) {
   Program program(SpecWith(NumberedEntries(3), "2"));
   program.OpenSetup();
   program.ShowEngines();
-  program.Tab().StartupBox()->lineEdit()->setText("8");
+  program.StartupBox()->lineEdit()->setText("8");
   program.ClickEdit();
-  Type(program.Edit(), Entry("Changed", "Changed"));
-  EXPECT_TRUE(program.CloseCommand(program.Edit()));
+  Type(program, Entry("Changed", "Changed"));
+  EXPECT_TRUE(program.CloseCommand(program.EditWidget()));
   EXPECT_FALSE(program.windows->HasEdit());
   EXPECT_EQ(program.record.EditorMode, 0);
-  EXPECT_TRUE(program.Setup().isEnabled());
-  EXPECT_TRUE(WaitFocus(program.Setup()));
+  EXPECT_TRUE(program.SetupWidget().isEnabled());
+  EXPECT_TRUE(WaitFocus(program.SetupWidget()));
   EXPECT_EQ(program.record.Catalogue.Entry(2), NumberedEntries(3)[1]);
-  EXPECT_EQ(program.Tab().StartupBox()->currentText(), "8") << "nothing rebuilt";
+  EXPECT_EQ(program.StartupBox()->currentText(), "8") << "nothing rebuilt";
 
   // The next use makes the editor anew.
   program.ClickEdit();
-  EXPECT_TRUE(program.Edit().isVisible());
-  EXPECT_EQ(program.Edit().windowTitle(), "Edit an entry");
-  EXPECT_EQ(program.Edit().NameBox()->text(), "Engine 2");
+  EXPECT_TRUE(program.EditWidget().isVisible());
+  EXPECT_EQ(program.EditWidget().windowTitle(), "Edit an entry");
+  EXPECT_EQ(program.Box("Text1")->text(), "Engine 2");
+}
+
+// The editor stays above the setup window it works for, also when that
+// window was closed and made anew after the editor's first opening.
+TEST(EditWindow, StaysAboveTheSetupWindowMadeAnew) {
+  Program program(SpecWith(NumberedEntries(2), "1"));
+  program.OpenSetup();
+  program.ShowEngines();
+  program.ClickAdd();
+  EXPECT_EQ(program.EditWidget().windowHandle()->transientParent(),
+            program.SetupWidget().windowHandle());
+  program.Cancel();
+  ASSERT_TRUE(program.CloseCommand(program.SetupWidget()));
+
+  program.OpenSetup();
+  program.ShowEngines();
+  program.ClickAdd();
+  ASSERT_TRUE(program.EditWidget().isVisible());
+  EXPECT_EQ(program.EditWidget().windowHandle()->transientParent(),
+            program.SetupWidget().windowHandle());
+  EXPECT_TRUE(WaitFocus(program.EditWidget()));
 }
 
 TEST(EditWindow, HelpBarFollowsTheOptionAtEachOpening) {
@@ -453,24 +476,23 @@ TEST(EditWindow, HelpBarFollowsTheOptionAtEachOpening) {
   program.OpenSetup();
   program.ShowEngines();
   program.ClickEdit();
-  EditWindow& edit = program.Edit();
-  EXPECT_TRUE(edit.HelpBarLabel()->isVisible());
+  EXPECT_TRUE(program.EditHelpBar()->isVisible());
   // The offscreen platform finds the window under the pointer without regard
   // to stacking: the setup window below the editor steps aside.
-  program.Setup().move(700, 0);
+  program.SetupWidget().move(700, 0);
   auto shows_at = [&](QWidget* w, const QString& expected) {
     QTest::mouseMove(w, w->rect().center());
-    return QTest::qWaitFor([&] { return edit.HelpBarLabel()->text() == expected; }, 1000);
+    return QTest::qWaitFor([&] { return program.EditHelpBar()->text() == expected; }, 1000);
   };
-  EXPECT_TRUE(shows_at(edit.PickButton(), "Set Path to the Engine's Logo"));
-  EXPECT_TRUE(shows_at(edit.Preview(), "Engine Logo"));
+  EXPECT_TRUE(shows_at(program.EditButton("Command4"), "Set Path to the Engine's Logo"));
+  EXPECT_TRUE(shows_at(program.Preview(), "Engine Logo"));
   program.Cancel();
 
   program.ShowTab(1);
-  Program::Click(program.Setup().General()->HelpBars());
+  Program::Click(program.HelpBars());
   program.ShowEngines();
   program.ClickAdd();
-  EXPECT_FALSE(program.Edit().HelpBarLabel()->isVisible());
+  EXPECT_FALSE(program.EditHelpBar()->isVisible());
 }
 
 }  // namespace

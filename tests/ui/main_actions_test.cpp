@@ -27,7 +27,7 @@ TEST_F(MainActions, ChoosingACategoryShowsItsFirstEngineWithLogoAndButtons) {
   Choose(Categories(), "Web");
   EXPECT_EQ(Selected(Engines()), "Archive");
   EXPECT_EQ(record.Catalogue.CurrentEngine, 6);
-  EXPECT_TRUE(Main().Logo().isNull());  // an empty path clears the picture
+  EXPECT_FALSE(LogoColour().isValid());  // an empty path clears the picture
   EXPECT_FALSE(Shows("img"));
   EXPECT_TRUE(Shows("adv_button"));
   EXPECT_FALSE(Shows("search_button"));
@@ -89,6 +89,19 @@ TEST_F(MainActions, EnterSearchesOncePerPressEvenWithTheSearchButtonHidden) {
 
   // The box's own list is the history alone: Enter never adds the text twice.
   EXPECT_EQ(Lines(Keywords()), (Strings{"two words"}));
+}
+
+TEST_F(MainActions, EnterWithCtrlShiftOrAltIsNoSearchTheKeypadsEnterIs) {
+  Start(CatalogueSpec(folder));  // Bing
+  Type("x");
+  for (const Qt::KeyboardModifier held :
+       {Qt::ControlModifier, Qt::ShiftModifier, Qt::AltModifier}) {
+    QTest::keyClick(Keywords(), Qt::Key_Return, held);
+    QTest::keyClick(Keywords(), Qt::Key_Enter, held | Qt::KeypadModifier);
+  }
+  EXPECT_TRUE(services.opener.opened.empty());
+  QTest::keyClick(Keywords(), Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_EQ(services.opener.Addresses(), (Strings{"http://b.test/s?q=x&form=x"}));
 }
 
 TEST_F(MainActions, HomeAndAdvancedPagesOpenTheirAddressesAndLeaveTheKeywordsAlone) {
@@ -155,12 +168,12 @@ TEST_F(MainActions, SetupActionTakesTheShownEntryOpensSetupAndDisablesMain) {
   Click("setup_button");
   EXPECT_EQ(record.Catalogue.CurrentEngine, 4);
   EXPECT_TRUE(Windows().HasSetup());
-  EXPECT_TRUE(Windows().Setup().isVisible());
-  EXPECT_FALSE(Main().isEnabled());
+  EXPECT_TRUE(Windows().Setup().Frame().IsVisible());
+  EXPECT_FALSE(MainWidget().isEnabled());
 
   Main().EnableAndFocus();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&Main()));
-  EXPECT_TRUE(Main().isEnabled());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&MainWidget()));
+  EXPECT_TRUE(MainWidget().isEnabled());
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 
 #include "MainFixture.h"
 #include "ui/help/HelpTables.h"
-#include "ui/help/HoverTip.h"
+#include "ui/qt/HoverTip.h"
 
 namespace fendrel::testing {
 namespace {
@@ -11,8 +11,8 @@ namespace {
 class MainHelp : public MainFixture {
  protected:
   void PointAt(const char* name) {
-    QWidget* control = Child(&Main(), name);
-    QTest::mouseMove(&Main(), control->geometry().center());
+    QWidget* control = Child(&MainWidget(), name);
+    QTest::mouseMove(&MainWidget(), control->geometry().center());
   }
 };
 
@@ -45,7 +45,7 @@ TEST_F(MainHelp, DisabledControlsAreReportedAndTheTextStaysWhenThePointerLeaves)
   Button("quit_button")->setEnabled(false);
   PointAt("quit_button");
   EXPECT_EQ(HelpBar()->text(), "Quit");
-  QTest::mouseMove(&Main(), QPoint(-50, -50));
+  QTest::mouseMove(&MainWidget(), QPoint(-50, -50));
   EXPECT_EQ(HelpBar()->text(), "Quit");
 }
 
@@ -74,11 +74,12 @@ TEST(HoverTipAlone, ReportsTheNearestDeclaredAncestorOrTheWindow) {
   auto* label = new QLabel(&window);
   label->setGeometry(0, 99, 1, 1);
 
-  HoverTip tip(&window, {"Frame2", "Command4"});
-  HelpBar bar(label, &tip, SetupHelpTable());
+  qt::HoverTip tip(&window, {"Frame2", "Command4"});
   std::vector<std::string> reports;
-  QObject::connect(&tip, &HoverTip::SetCaption,
-                   [&](const QString& name) { reports.push_back(Utf8(name)); });
+  tip.OnReport([&](const std::string& name) {
+    reports.push_back(name);
+    label->setText(QString::fromStdString(HelpText(SetupHelpTable(), name)));
+  });
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 

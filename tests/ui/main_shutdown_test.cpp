@@ -24,10 +24,10 @@ struct Session {
     record.ProgramDir = folder.Path();
     ScriptedServices services(record);
     auto registry = FakeRegistry::WithBothBrowsers();
-    WindowSet windows(record, services.Get());
-    MainWindow& main = windows.Main();
-    main.SetQuit([this] { ++quits; });
-    main.Start(*registry);
+    TestToolkit toolkit;
+    WindowSet windows(record, toolkit, services.Get());
+    windows.Main().Start(*registry);
+    QWidget& main = WidgetOf(windows.Main().Frame());
     main.move(210, 120);
     QTest::qWait(10);
 
@@ -51,9 +51,10 @@ struct Session {
     // Neither another close nor the application quitting saves again.
     FixtureFolder::WriteFile(folder.IniPath(), "left alone");
     main.close();
-    main.Shutdown();
+    windows.Main().Shutdown();
     QMetaObject::invokeMethod(qApp, "aboutToQuit", Qt::DirectConnection);
     after_more = folder.ReadIni();
+    quits = toolkit.quits;
   }
 
   // The saved file with this session's folder written as "<dir>".
@@ -132,7 +133,7 @@ TEST_F(MainShutdown, AFailedSaveNamesFileAndReasonAndRetryWrites) {
   EXPECT_EQ(box.icon, UserPrompt::Icon::Critical);
   EXPECT_EQ(box.title, "Fendrel");
   EXPECT_NE(folder.ReadIni().find("1=kept\r\n"), std::string::npos);
-  EXPECT_EQ(quits, 1);
+  EXPECT_EQ(toolkit.quits, 1);
 }
 
 TEST_F(MainShutdown, QuitWithoutSavingLeavesTheFileAndEnds) {
@@ -142,10 +143,10 @@ TEST_F(MainShutdown, QuitWithoutSavingLeavesTheFileAndEnds) {
   const std::string before = folder.ReadIni();
   ASSERT_EQ(::chmod(folder.IniPath().c_str(), 0444), 0);
   services.prompt.Queue(UserPrompt::Answer::Quit);
-  Main().close();
+  MainWidget().close();
   EXPECT_EQ(services.prompt.asked.size(), 1u);
   EXPECT_EQ(folder.ReadIni(), before);
-  EXPECT_EQ(quits, 1);
+  EXPECT_EQ(toolkit.quits, 1);
 }
 
 TEST_F(MainShutdown, AFullCatalogueTellsItsLimitAndSavesAllHundred) {

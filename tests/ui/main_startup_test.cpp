@@ -7,6 +7,7 @@
 
 #include "MainFixture.h"
 #include "browser/BrowserDetection.h"
+#include "ui/controls/ScreenPlace.h"
 
 namespace fendrel::testing {
 namespace {
@@ -18,11 +19,11 @@ class MainStartup : public MainFixture {};
 TEST_F(MainStartup, ShowsTheStartupEntryWithItsListsButtonsAndLogo) {
   Start(CatalogueSpec(folder));
 
-  EXPECT_EQ(Main().objectName(), "main");
-  EXPECT_EQ(Main().windowTitle(), "Fendrel");
-  EXPECT_FALSE(Main().windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
-  EXPECT_TRUE(Main().windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
-  EXPECT_FALSE(Main().windowIcon().isNull());
+  EXPECT_EQ(MainWidget().objectName(), "main");
+  EXPECT_EQ(MainWidget().windowTitle(), "Fendrel");
+  EXPECT_FALSE(MainWidget().windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+  EXPECT_TRUE(MainWidget().windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+  EXPECT_FALSE(MainWidget().windowIcon().isNull());
 
   // One line per category, letter case distinct, the empty category never.
   EXPECT_EQ(Lines(Categories()), (Strings{"Reference", "reference", "Web"}));
@@ -58,14 +59,14 @@ TEST_F(MainStartup, ControlsStandAtTheirPlaces) {
       {"Label2", {0, 78, 206, 17}},       {"Label1", {56, 105, 43, 15}},
   };
   for (const auto& control : controls) {
-    EXPECT_EQ(Child(&Main(), control.name)->geometry(), control.place) << control.name;
+    EXPECT_EQ(Child(&MainWidget(), control.name)->geometry(), control.place) << control.name;
   }
-  EXPECT_FALSE(Child(&Main(), "Label1")->isVisibleTo(&Main()));
+  EXPECT_FALSE(Child(&MainWidget(), "Label1")->isVisibleTo(&MainWidget()));
   EXPECT_EQ(Categories()->palette().color(QPalette::Text), QColor(0, 255, 255));
   EXPECT_EQ(Engines()->palette().color(QPalette::Text), QColor(128, 255, 255));
   EXPECT_EQ(Keywords()->palette().color(QPalette::Text), QColor(255, 255, 0));
   EXPECT_EQ(Keywords()->palette().color(QPalette::Base), QColor(0, 0, 0));
-  EXPECT_EQ(Main().palette().color(QPalette::Window), QColor(192, 192, 192));
+  EXPECT_EQ(MainWidget().palette().color(QPalette::Window), QColor(192, 192, 192));
 }
 
 TEST_F(MainStartup, HeightFollowsHelpBarsOn) {
@@ -78,20 +79,22 @@ TEST_F(MainStartup, HeightFollowsHelpBarsOn) {
     ProgramRecord own_record;
     own_record.ProgramDir = own.Path();
     ScriptedServices own_services(own_record);
-    WindowSet windows(own_record, own_services.Get());
-    windows.Main().SetQuit([] {});
+    WindowSet windows(own_record, toolkit, own_services.Get());
     windows.Main().Start(*registry);
+    QWidget& main = WidgetOf(windows.Main().Frame());
 
-    const QRect bar = Child(&windows.Main(), "Label2")->geometry();
-    const int height = windows.Main().height();
-    EXPECT_EQ(windows.Main().width(), 213);
+    const QRect bar = Child(&main, "Label2")->geometry();
+    const int height = main.height();
+    // The outer width of 213 less the frame the desktop draws.
+    EXPECT_EQ(main.width(), 207);
+    EXPECT_EQ(windows.Main().Frame().OuterRect().width, 213);
     if (std::string(statusbar) == "1") {
       EXPECT_GE(height, bar.bottom() + 1);  // the help bar is whole
     } else {
       EXPECT_LE(height, bar.top());  // cut off below the edge
-      EXPECT_GE(height, Child(&windows.Main(), "quit_button")->geometry().bottom() + 1);
+      EXPECT_GE(height, Child(&main, "quit_button")->geometry().bottom() + 1);
     }
-    EXPECT_EQ(windows.Main().minimumSize(), windows.Main().maximumSize());
+    EXPECT_EQ(main.minimumSize(), main.maximumSize());
   }
 }
 
@@ -100,7 +103,7 @@ TEST_F(MainStartup, StoredTwipsPlaceTheWindowAndQuitStoresThemBack) {
   content.left = "3000";
   content.top = "1500";
   Start(content);
-  EXPECT_EQ(Main().pos(), QPoint(200, 100));
+  EXPECT_EQ(MainWidget().pos(), QPoint(200, 100));
 
   Click("quit_button");
   const std::string saved = folder.ReadIni();
@@ -109,6 +112,8 @@ TEST_F(MainStartup, StoredTwipsPlaceTheWindowAndQuitStoresThemBack) {
 }
 
 TEST_F(MainStartup, TwipsBecomePixelsHalvesToEvenWithin16Bits) {
+  using ui::kPlacementFactor;
+  using ui::TwipsToPixels;
   EXPECT_EQ(TwipsToPixels(3000, kPlacementFactor), 200);
   EXPECT_EQ(TwipsToPixels(1500, kPlacementFactor), 100);
   EXPECT_EQ(TwipsToPixels(0, kPlacementFactor), 0);
@@ -125,22 +130,22 @@ TEST_F(MainStartup, APositionOffEveryScreenIsBroughtBack) {
   content.top = "-90000";
   Start(content);
   const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-  EXPECT_TRUE(screen.contains(Main().frameGeometry()))
-      << Main().pos().x() << "," << Main().pos().y();
+  EXPECT_TRUE(screen.contains(MainWidget().frameGeometry()))
+      << MainWidget().pos().x() << "," << MainWidget().pos().y();
 }
 
 TEST_F(MainStartup, AlwaysOnTopSetsTheWindowsStackingAndActivationReappliesIt) {
   IniContent content = CatalogueSpec(folder);
   content.ontop = "1";
   Start(content);
-  EXPECT_TRUE(Main().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-  const QPoint place = Main().pos();
+  EXPECT_TRUE(MainWidget().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  const QPoint place = MainWidget().pos();
 
   record.AlwaysOnTop = 0;
   Main().Activate();
-  EXPECT_FALSE(Main().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-  EXPECT_TRUE(Main().isVisible());
-  EXPECT_EQ(Main().pos(), place);
+  EXPECT_FALSE(MainWidget().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_TRUE(MainWidget().isVisible());
+  EXPECT_EQ(MainWidget().pos(), place);
 }
 
 TEST_F(MainStartup, NoBrowserFoundIsToldAndStartUpGoesOn) {
@@ -179,11 +184,11 @@ TEST_F(MainStartup, ActivationLeavesTheWindowWhereItIs) {
   content.left = "4500";
   content.top = "7500";  // pixel 300, 500
   Start(content);
-  Main().move(310, 520);
+  MainWidget().move(310, 520);
   QTest::qWait(10);
-  const QPoint place = Main().pos();
+  const QPoint place = MainWidget().pos();
   for (int i = 0; i < 3; ++i) Main().Activate();
-  EXPECT_EQ(Main().pos(), place);
+  EXPECT_EQ(MainWidget().pos(), place);
 }
 
 // Fault mended: with the current entry outside every category no category line
@@ -207,9 +212,11 @@ TEST_F(MainStartup, NoCategoryShownLeavesTheUsersNextCategoryChoiceWorking) {
 // routine; a message box in between does not.
 TEST_F(MainStartup, ActivationRunsAfterAnotherProgramWindowNotAfterADialog) {
   Start(CatalogueSpec(folder));
-  QWidget other;
-  other.setObjectName("other");
-  Windows().Tracker().Register(&other, [] {});
+  ui::WindowSpec other_spec;
+  other_spec.name = "other";
+  other_spec.client = {0, 0, 1500, 1500};
+  std::unique_ptr<ui::BuiltWindow> other = toolkit.Build(other_spec);
+  Windows().Tracker().Register(other->Frame(), [] {});
 
   record.HelpBarsOn = 0;
   record.Catalogue.CurrentEngine = 3;
@@ -217,31 +224,33 @@ TEST_F(MainStartup, ActivationRunsAfterAnotherProgramWindowNotAfterADialog) {
   box.show();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
   box.hide();
-  Main().activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&Main()));
-  EXPECT_EQ(Main().height(), MainWindow::kHeightWithHelpBar);
+  MainWidget().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&MainWidget()));
+  EXPECT_EQ(MainWidget().height(), kClientWithHelpBar);
   EXPECT_EQ(Selected(Engines()), "Bing");
 
-  other.show();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
-  other.hide();
-  Main().activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&Main()));
-  EXPECT_EQ(Main().height(), MainWindow::kHeightWithoutHelpBar);
+  other->Frame().Show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&WidgetOf(other->Frame())));
+  other->Frame().Hide();
+  MainWidget().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&MainWidget()));
+  EXPECT_EQ(MainWidget().height(), kClientWithoutHelpBar);
   EXPECT_EQ(Selected(Categories()), "Reference");
   EXPECT_EQ(Selected(Engines()), "Wikipedia");
-  Windows().Tracker().Unregister(&other);
+  Windows().Tracker().Unregister(other->Frame());
 
-  // A window destroyed while it was the active one counts the same.
+  // A window let go of while it was the active one counts the same.
   record.HelpBarsOn = 1;
-  auto gone = std::make_unique<QWidget>();
-  Windows().Tracker().Register(gone.get(), [] {});
-  gone->show();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(gone.get()));
-  gone.reset();
-  Main().activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&Main()));
-  EXPECT_EQ(Main().height(), MainWindow::kHeightWithHelpBar);
+  std::unique_ptr<ui::BuiltWindow> gone = toolkit.Build(other_spec);
+  Windows().Tracker().Register(gone->Frame(), [] {});
+  gone->Frame().Show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&WidgetOf(gone->Frame())));
+  Windows().Tracker().Unregister(gone->Frame());
+  toolkit.Dispose(std::move(gone));
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  MainWidget().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&MainWidget()));
+  EXPECT_EQ(MainWidget().height(), kClientWithHelpBar);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <QHeaderView>
 
 #include "SetupTestSupport.h"
+#include "ui/controls/ColumnOrder.h"
+#include "ui/qt/TextOrder.h"
 
 namespace fendrel::testing {
 namespace {
@@ -11,7 +13,7 @@ TEST(CatalogueTab, ListsEveryEntryWithItsNumberAndTheStartupBoxItsNumbers) {
   Program program(SpecWith(NumberedEntries(5), "2"));
   program.OpenSetup();
   program.ShowEngines();
-  MultiColumnList& list = program.List();
+  QTreeWidget& list = program.ListView();
   ASSERT_EQ(list.columnCount(), 3);
   EXPECT_EQ(list.headerItem()->text(0), "id.");
   EXPECT_EQ(list.headerItem()->text(1), "Category");
@@ -22,13 +24,13 @@ TEST(CatalogueTab, ListsEveryEntryWithItsNumberAndTheStartupBoxItsNumbers) {
   EXPECT_EQ(program.Column(0), (Texts{"1", "2", "3", "4", "5"}));
   EXPECT_EQ(program.Column(1), (Texts{"Cat 1", "Cat 2", "Cat 3", "Cat 4", "Cat 5"}));
   EXPECT_EQ(program.Column(2), (Texts{"Engine 1", "Engine 2", "Engine 3", "Engine 4", "Engine 5"}));
-  for (int r = 0; r < list.RowCount(); ++r) {
+  for (int r = 0; r < list.topLevelItemCount(); ++r) {
     for (int c = 0; c < 3; ++c) {
       EXPECT_EQ(list.topLevelItem(r)->foreground(c).color(), QColor(0, 255, 255));
     }
   }
   EXPECT_EQ(program.StartupItems(), (Texts{"1", "2", "3", "4", "5"}));
-  EXPECT_EQ(program.Tab().StartupBox()->currentText(), "2");
+  EXPECT_EQ(program.StartupBox()->currentText(), "2");
   EXPECT_EQ(program.SelectedId(), "2");  // the entry the main window showed
 }
 
@@ -40,7 +42,7 @@ TEST(CatalogueTab, DeletingEntryThreeOfFiveRenumbersAndSelectsTheLast) {
   ASSERT_EQ(program.record.Catalogue.CurrentEngine, 3);
 
   program.Prompt().Queue(UserPrompt::Answer::Yes);
-  Program::Click(program.Tab().DeleteButton());
+  program.ClickDelete();
   ASSERT_EQ(program.Prompt().asked.size(), 1u);
   const ScriptedPrompt::Asked& asked = program.Prompt().asked[0];
   EXPECT_EQ(asked.text, "Delete this entry ?");
@@ -54,12 +56,12 @@ TEST(CatalogueTab, DeletingEntryThreeOfFiveRenumbersAndSelectsTheLast) {
   EXPECT_EQ(program.Column(2), (Texts{"Engine 1", "Engine 2", "Engine 4", "Engine 5"}));
   EXPECT_EQ(program.SelectedId(), "4");
   EXPECT_EQ(program.StartupItems(), (Texts{"1", "2", "3", "4"}));
-  EXPECT_EQ(program.Tab().StartupBox()->currentText(), "2");
+  EXPECT_EQ(program.StartupBox()->currentText(), "2");
   EXPECT_EQ(program.record.Catalogue.StartupEngine, "2");
 
   // The main window shows the new last entry once the window closes.
   program.Done();
-  EXPECT_EQ(Child<QComboBox>(&program.Main(), "eng_combo")->currentText(), "Engine 5");
+  EXPECT_EQ(Child<QComboBox>(&program.MainWidget(), "eng_combo")->currentText(), "Engine 5");
 }
 
 TEST(CatalogueTab, AnsweringNoChangesNothing) {
@@ -69,7 +71,7 @@ TEST(CatalogueTab, AnsweringNoChangesNothing) {
   program.ClickRow(2);
   const EngineCatalogue before = program.record.Catalogue;
   program.Prompt().Queue(UserPrompt::Answer::No);
-  Program::Click(program.Tab().DeleteButton());
+  program.ClickDelete();
   EXPECT_EQ(program.Prompt().asked.size(), 1u);
   EXPECT_EQ(program.record.Catalogue.EngineCount, 5);
   EXPECT_EQ(program.record.Catalogue.CurrentEngine, 3);
@@ -86,8 +88,8 @@ TEST(CatalogueTab, EditAndDeleteWithNoEntryToActOnOnlySaySo) {
     program.OpenSetup();
     program.ShowEngines();
     EXPECT_EQ(program.List().SelectedRow(), -1);
-    Program::Click(program.Tab().DeleteButton());
-    Program::Click(program.Tab().EditButton());
+    program.ClickDelete();
+    Program::Click(program.SetupButton("command3"));
     ASSERT_EQ(program.Prompt().asked.size(), 2u);
     for (const ScriptedPrompt::Asked& asked : program.Prompt().asked) {
       EXPECT_EQ(asked.text, "Please select an entry first.");
@@ -95,8 +97,8 @@ TEST(CatalogueTab, EditAndDeleteWithNoEntryToActOnOnlySaySo) {
     }
     EXPECT_EQ(program.record.Catalogue.EngineCount, entries);
     EXPECT_EQ(program.record.EditorMode, 0);
-    EXPECT_FALSE(program.windows->HasEdit() && program.Edit().isVisible());
-    EXPECT_TRUE(program.Setup().isEnabled());
+    EXPECT_FALSE(program.windows->HasEdit() && program.EditWidget().isVisible());
+    EXPECT_TRUE(program.SetupWidget().isEnabled());
   }
 }
 
@@ -130,6 +132,11 @@ TEST(CatalogueTab, HeadersSortByTheirKeyOrders) {
   EXPECT_EQ(program.record.Catalogue.CurrentEngine, 6) << "sorting selects nothing new";
 }
 
+// The cells' order with the toolkit's own order of texts.
+int CompareCells(const std::string& a, const std::string& b) {
+  return ui::CompareCells(a, b, qt::CollatedOrder);
+}
+
 TEST(CellOrder, NumbersByValueTextsWithoutRegardToCaseThenByCase) {
   EXPECT_LT(CompareCells("9", "10"), 0);
   EXPECT_GT(CompareCells("100", "11"), 0);
@@ -148,41 +155,41 @@ TEST(CatalogueTab, SortOrderSurvivesRebuildsAndHiding) {
   program.ClickHeader(2);
   const Texts by_name = program.Column(2);
   ASSERT_TRUE(std::is_sorted(by_name.begin(), by_name.end(), [](auto& a, auto& b) {
-    return CompareCells(QString::fromStdString(a), QString::fromStdString(b)) < 0;
+    return CompareCells(a, b) < 0;
   }));
 
   // A deletion rebuilds the list in the same order.
   program.ClickRow(0);
   program.Prompt().Queue(UserPrompt::Answer::Yes);
-  Program::Click(program.Tab().DeleteButton());
+  program.ClickDelete();
   EXPECT_EQ(program.Column(0), (Texts{"3", "5", "2", "6", "8", "10", "9", "4", "7", "1"}));
   EXPECT_EQ(program.SelectedId(), "10");
 
   // So does hiding and opening again.
   program.Done();
   program.OpenSetup();
-  EXPECT_EQ(program.Setup().Tabs()->currentIndex(), 0);
+  EXPECT_EQ(program.Tabs()->currentIndex(), 0);
   EXPECT_EQ(program.Column(0), (Texts{"3", "5", "2", "6", "8", "10", "9", "4", "7", "1"}));
   EXPECT_EQ(program.SelectedId(), "10");
 }
 
 TEST(CatalogueTab, SelectedRowIsWhatTheMainWindowShowsAfterDone) {
   Program program(SpecWith(NumberedEntries(6), "1"));
-  ASSERT_EQ(Child<QComboBox>(&program.Main(), "eng_combo")->currentText(), "Engine 1");
+  ASSERT_EQ(Child<QComboBox>(&program.MainWidget(), "eng_combo")->currentText(), "Engine 1");
   program.OpenSetup();
   program.ShowEngines();
   program.ClickHeader(1);
   program.ClickRow(4);
   EXPECT_EQ(program.record.Catalogue.CurrentEngine, 5);
   program.Done();
-  EXPECT_EQ(Child<QComboBox>(&program.Main(), "cat_combo")->currentText(), "Cat 5");
-  EXPECT_EQ(Child<QComboBox>(&program.Main(), "eng_combo")->currentText(), "Engine 5");
+  EXPECT_EQ(Child<QComboBox>(&program.MainWidget(), "cat_combo")->currentText(), "Cat 5");
+  EXPECT_EQ(Child<QComboBox>(&program.MainWidget(), "eng_combo")->currentText(), "Engine 5");
 
   // The keyboard selects a row as a click does.
   program.OpenSetup();
   EXPECT_EQ(program.SelectedId(), "5");
-  program.List().setFocus();
-  QTest::keyClick(program.List().viewport(), Qt::Key_Up);
+  program.ListView().setFocus();
+  QTest::keyClick(program.ListView().viewport(), Qt::Key_Up);
   EXPECT_EQ(program.record.Catalogue.CurrentEngine, 4);
 }
 
@@ -190,7 +197,7 @@ TEST(CatalogueTab, ClickThatLeavesNoRowSelectedKeepsTheCurrentEntry) {
   Program program(SpecWith(NumberedEntries(3), "2"));
   program.OpenSetup();
   program.ShowEngines();
-  MultiColumnList& list = program.List();
+  QTreeWidget& list = program.ListView();
   // Below the last row, and a control-click that unselects the row.
   QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, QPoint(10, list.viewport()->height() - 3));
   EXPECT_EQ(program.record.Catalogue.CurrentEngine, 2);
@@ -198,23 +205,23 @@ TEST(CatalogueTab, ClickThatLeavesNoRowSelectedKeepsTheCurrentEntry) {
   QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::ControlModifier, row.center());
   EXPECT_EQ(program.record.Catalogue.CurrentEngine, 2);
   program.Done();
-  EXPECT_EQ(Child<QComboBox>(&program.Main(), "eng_combo")->currentText(), "Engine 2");
+  EXPECT_EQ(Child<QComboBox>(&program.MainWidget(), "eng_combo")->currentText(), "Engine 2");
 }
 
 TEST(CatalogueTab, DoubleClickOpensTheEditorOnTheRow) {
   Program program(SpecWith(NumberedEntries(4), "1"));
   program.OpenSetup();
   program.ShowEngines();
-  MultiColumnList& list = program.List();
+  QTreeWidget& list = program.ListView();
   const QRect row = list.visualItemRect(list.topLevelItem(2));
   QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, row.center());
   QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, row.center());
   ASSERT_TRUE(program.windows->HasEdit());
-  EXPECT_TRUE(program.Edit().isVisible());
+  EXPECT_TRUE(program.EditWidget().isVisible());
   EXPECT_EQ(program.record.EditorMode, 1);
-  EXPECT_EQ(program.Edit().windowTitle(), "Edit an entry");
-  EXPECT_EQ(program.Edit().NameBox()->text(), "Engine 3");
-  EXPECT_FALSE(program.Setup().isEnabled());
+  EXPECT_EQ(program.EditWidget().windowTitle(), "Edit an entry");
+  EXPECT_EQ(program.Box("Text1")->text(), "Engine 3");
+  EXPECT_FALSE(program.SetupWidget().isEnabled());
 }
 
 }  // namespace

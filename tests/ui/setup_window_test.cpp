@@ -16,7 +16,8 @@ namespace {
 
 TEST(SetupWindow, IsBuiltAsDesigned) {
   Program program(SpecWith(NumberedEntries(3)));
-  SetupWindow& setup = program.Setup();  // created hidden, as SaveSettings would
+  program.Setup();  // created hidden, as SaveSettings would
+  QWidget& setup = program.SetupWidget();
   EXPECT_FALSE(setup.isVisible());
   EXPECT_EQ(setup.objectName(), "setup");
   EXPECT_EQ(setup.windowTitle(), "Fendrel SETUP");
@@ -67,12 +68,12 @@ TEST(SetupWindow, IsBuiltAsDesigned) {
 TEST(SetupWindow, ShowsAboutFirstThenTheTabLastChosen) {
   Program program(SpecWith(NumberedEntries(3)));
   program.OpenSetup();
-  EXPECT_EQ(program.Setup().Tabs()->currentIndex(), 2);
+  EXPECT_EQ(program.Tabs()->currentIndex(), 2);
   program.ShowTab(1);
   program.Done();
-  EXPECT_FALSE(program.Setup().isVisible());
+  EXPECT_FALSE(program.SetupWidget().isVisible());
   program.OpenSetup();
-  EXPECT_EQ(program.Setup().Tabs()->currentIndex(), 1);
+  EXPECT_EQ(program.Tabs()->currentIndex(), 1);
 }
 
 TEST(SetupWindow, OptionsChangeTheRecordAndTheMainWindowTakesThemOnDone) {
@@ -81,45 +82,44 @@ TEST(SetupWindow, OptionsChangeTheRecordAndTheMainWindowTakesThemOnDone) {
   content.ontop = "0";
   content.browser = "NN";
   Program program(content);
-  MainWindow& main = program.Main();
-  ASSERT_EQ(main.height(), MainWindow::kHeightWithHelpBar);
+  QWidget& main = program.MainWidget();
+  ASSERT_EQ(main.height(), kClientWithHelpBar);
   ASSERT_FALSE(main.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 
   program.OpenSetup();
-  GeneralTab* general = program.Setup().General();
   program.ShowTab(1);
   EXPECT_FALSE(main.isEnabled());
 
-  Program::Click(general->HelpBars());
+  Program::Click(program.HelpBars());
   EXPECT_EQ(program.record.HelpBarsOn, 0);
-  Program::Click(general->OnTop());
+  Program::Click(program.OnTop());
   EXPECT_EQ(program.record.AlwaysOnTop, 1);
-  Program::Click(general->Explorer());
+  Program::Click(program.Explorer());
   EXPECT_EQ(program.record.BrowserChoice, "IE");
-  Program::Click(general->Navigator());
+  Program::Click(program.Navigator());
   EXPECT_EQ(program.record.BrowserChoice, "NN");
-  Program::Click(general->Explorer());
+  Program::Click(program.Explorer());
 
   // Nothing takes effect before Done; the open window keeps its own help bar.
-  EXPECT_TRUE(program.Setup().HelpBarLabel()->isVisible());
-  EXPECT_EQ(main.height(), MainWindow::kHeightWithHelpBar);
+  EXPECT_TRUE(program.SetupHelpBar()->isVisible());
+  EXPECT_EQ(main.height(), kClientWithHelpBar);
   EXPECT_FALSE(main.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 
   program.Done();
   EXPECT_TRUE(main.isEnabled());
-  EXPECT_EQ(main.height(), MainWindow::kHeightWithoutHelpBar);
+  EXPECT_EQ(main.height(), kClientWithoutHelpBar);
   EXPECT_TRUE(main.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 
   // The next opening hides the setup window's own help bar too.
   program.OpenSetup();
-  EXPECT_FALSE(program.Setup().HelpBarLabel()->isVisible());
-  Program::Click(general->HelpBars());
-  Program::Click(general->OnTop());
+  EXPECT_FALSE(program.SetupHelpBar()->isVisible());
+  Program::Click(program.HelpBars());
+  Program::Click(program.OnTop());
   program.Done();
-  EXPECT_EQ(main.height(), MainWindow::kHeightWithHelpBar);
+  EXPECT_EQ(main.height(), kClientWithHelpBar);
   EXPECT_FALSE(main.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 
-  main.Shutdown();
+  program.Main().Shutdown();
   const std::string ini = program.folder.ReadIni();
   EXPECT_NE(ini.find("statusbar=1"), std::string::npos);
   EXPECT_NE(ini.find("ontop=0"), std::string::npos);
@@ -145,11 +145,10 @@ TEST(SetupWindow, ShowsTheRecordWithoutChangingIt) {
     content.browser = c.browser;
     Program program(content);
     program.OpenSetup();
-    GeneralTab* general = program.Setup().General();
-    EXPECT_EQ(general->HelpBars()->isChecked(), c.bars_ticked) << c.browser;
-    EXPECT_EQ(general->OnTop()->isChecked(), c.ontop_ticked) << c.browser;
-    EXPECT_EQ(general->Explorer()->isChecked(), c.explorer_selected) << c.browser;
-    EXPECT_EQ(general->Navigator()->isChecked(), !c.explorer_selected) << c.browser;
+    EXPECT_EQ(program.HelpBars()->isChecked(), c.bars_ticked) << c.browser;
+    EXPECT_EQ(program.OnTop()->isChecked(), c.ontop_ticked) << c.browser;
+    EXPECT_EQ(program.Explorer()->isChecked(), c.explorer_selected) << c.browser;
+    EXPECT_EQ(program.Navigator()->isChecked(), !c.explorer_selected) << c.browser;
     EXPECT_EQ(program.record.BrowserChoice, c.browser);
     EXPECT_EQ(program.Setup().OntopState(), c.ontop_ticked ? 1 : 0);
   }
@@ -159,29 +158,28 @@ TEST(SetupWindow, DrumsFollowTheHistoryAndClearingEmptiesIt) {
   IniContent content = SpecWith(NumberedEntries(2));
   Program program(content);
   program.OpenSetup();
-  GeneralTab* general = program.Setup().General();
   program.ShowTab(1);
-  EXPECT_FALSE(general->ClearButton()->isVisible());
-  EXPECT_TRUE(general->PlainDrum()->isVisible());
+  EXPECT_FALSE(program.ClearButton()->isVisible());
+  EXPECT_TRUE(program.PlainDrum()->isVisible());
   // The plain drum does nothing.
-  Program::Click(general->PlainDrum());
+  Program::Click(program.PlainDrum());
   EXPECT_TRUE(program.record.History.Items().empty());
   program.Done();
 
   // A search in the main window gives the glowing drum at the next opening.
-  QComboBox* keywords = Child<QComboBox>(&program.Main(), "Searchstring");
+  QComboBox* keywords = Child<QComboBox>(&program.MainWidget(), "Searchstring");
   keywords->lineEdit()->setText("new york");
-  Program::Click(Child<QPushButton>(&program.Main(), "search_button"));
+  Program::Click(Child<QPushButton>(&program.MainWidget(), "search_button"));
   ASSERT_EQ(program.record.History.Items().size(), 1u);
   program.OpenSetup();
-  EXPECT_TRUE(general->ClearButton()->isVisible());
-  EXPECT_FALSE(general->PlainDrum()->isVisible());
+  EXPECT_TRUE(program.ClearButton()->isVisible());
+  EXPECT_FALSE(program.PlainDrum()->isVisible());
 
-  Program::Click(general->ClearButton());
+  Program::Click(program.ClearButton());
   EXPECT_TRUE(program.record.History.Items().empty());
   EXPECT_EQ(keywords->count(), 0);
-  EXPECT_FALSE(general->ClearButton()->isVisible());
-  EXPECT_TRUE(general->PlainDrum()->isVisible());
+  EXPECT_FALSE(program.ClearButton()->isVisible());
+  EXPECT_TRUE(program.PlainDrum()->isVisible());
   program.Done();
   EXPECT_EQ(keywords->count(), 0);
 }
@@ -195,11 +193,10 @@ TEST(SetupWindow, BrowserOptionDisabledAtStartUpStaysDisabled) {
   ASSERT_EQ(program.record.BrowserChoice, "NN");
 
   auto check = [&](const char* when) {
-    GeneralTab* general = program.Setup().General();
-    EXPECT_FALSE(general->Explorer()->isEnabled()) << when;
-    EXPECT_FALSE(general->Explorer()->isChecked()) << when;
-    EXPECT_TRUE(general->Navigator()->isEnabled()) << when;
-    EXPECT_TRUE(general->Navigator()->isChecked()) << when;
+    EXPECT_FALSE(program.Explorer()->isEnabled()) << when;
+    EXPECT_FALSE(program.Explorer()->isChecked()) << when;
+    EXPECT_TRUE(program.Navigator()->isEnabled()) << when;
+    EXPECT_TRUE(program.Navigator()->isChecked()) << when;
   };
   program.OpenSetup();
   check("first opening");
@@ -209,9 +206,9 @@ TEST(SetupWindow, BrowserOptionDisabledAtStartUpStaysDisabled) {
   program.ShowEngines();
   program.ClickRow(0);
   program.Prompt().Queue(UserPrompt::Answer::Yes);
-  Program::Click(program.Tab().DeleteButton());
+  program.ClickDelete();
   check("after a deletion rebuilt the window");
-  program.CloseCommand(program.Setup());  // a window made anew shows the same
+  program.CloseCommand(program.SetupWidget());  // a window made anew shows the same
   program.OpenSetup();
   check("window created anew");
 }
@@ -224,15 +221,15 @@ TEST(SetupWindow, CloseCommandRunsDoneAndTheNextOpeningStartsAnew) {
   program.ClickRow(1);
   const int chosen = program.record.Catalogue.CurrentEngine;
 
-  EXPECT_TRUE(program.CloseCommand(program.Setup()));
+  EXPECT_TRUE(program.CloseCommand(program.SetupWidget()));
   EXPECT_FALSE(program.windows->HasSetup());
-  EXPECT_TRUE(program.Main().isEnabled());
-  EXPECT_TRUE(WaitFocus(program.Main()));
-  EXPECT_EQ(Child<QComboBox>(&program.Main(), "eng_combo")->currentText().toStdString(),
+  EXPECT_TRUE(program.MainWidget().isEnabled());
+  EXPECT_TRUE(WaitFocus(program.MainWidget()));
+  EXPECT_EQ(Child<QComboBox>(&program.MainWidget(), "eng_combo")->currentText().toStdString(),
             program.record.Catalogue.Entry(chosen).name);
 
   program.OpenSetup();
-  EXPECT_EQ(program.Setup().Tabs()->currentIndex(), 2);
+  EXPECT_EQ(program.Tabs()->currentIndex(), 2);
   EXPECT_FALSE(program.List().Sorted());
   EXPECT_EQ(program.SelectedId(), std::to_string(chosen));
 }
@@ -242,10 +239,10 @@ TEST(SetupWindow, CloseCommandWaitsWhileTheEditorIsOpen) {
   program.OpenSetup();
   program.ShowEngines();
   program.ClickEdit();
-  ASSERT_TRUE(program.Edit().isVisible());
-  EXPECT_FALSE(program.Setup().close());
+  ASSERT_TRUE(program.EditWidget().isVisible());
+  EXPECT_FALSE(program.SetupWidget().close());
   EXPECT_TRUE(program.windows->HasSetup());
-  EXPECT_TRUE(program.Setup().isVisible());
+  EXPECT_TRUE(program.SetupWidget().isVisible());
 }
 
 TEST(SetupWindow, StartupBoxSavesTheChosenOrTypedText) {
@@ -257,7 +254,7 @@ TEST(SetupWindow, StartupBoxSavesTheChosenOrTypedText) {
     Program program(SpecWith(NumberedEntries(5), "2"));
     program.OpenSetup();
     program.ShowEngines();
-    QComboBox* total = program.Tab().StartupBox();
+    QComboBox* total = program.StartupBox();
     ASSERT_EQ(total->currentText(), "2");
     if (c.typed.empty()) {
       total->setFocus();
@@ -277,6 +274,32 @@ TEST(SetupWindow, StartupBoxSavesTheChosenOrTypedText) {
   }
 }
 
+// The box takes a typed text that names a line for a choice of that line
+// when Enter ends the typing or the focus moves on: neither is a pick.
+TEST(SetupWindow, TypingALineOfTheStartupBoxIsNoPick) {
+  Program program(SpecWith(NumberedEntries(5), "2"));
+  program.OpenSetup();
+  program.ShowEngines();
+  QComboBox* total = program.StartupBox();
+  total->setFocus();
+  total->lineEdit()->selectAll();
+  QTest::keyClicks(total->lineEdit(), "4");
+  QTest::keyClick(total, Qt::Key_Return);
+  EXPECT_EQ(program.record.Catalogue.StartupEngine, "2") << "Enter after typing";
+
+  total->lineEdit()->selectAll();
+  QTest::keyClicks(total->lineEdit(), "5");
+  program.ListView().setFocus();
+  ASSERT_FALSE(total->hasFocus());
+  EXPECT_EQ(program.record.Catalogue.StartupEngine, "2") << "the focus moving on";
+  EXPECT_EQ(total->currentText(), "5");
+
+  // The arrow keys pick from the list, on from the line shown.
+  total->setFocus();
+  QTest::keyClick(total, Qt::Key_Up);
+  EXPECT_EQ(program.record.Catalogue.StartupEngine, "4");
+}
+
 TEST(SetupWindow, ARunThatNeverOpensItSavesItsTwoValuesAsRead) {
   IniContent content = SpecWith(NumberedEntries(3), "2");
   content.ontop = "1";
@@ -284,7 +307,7 @@ TEST(SetupWindow, ARunThatNeverOpensItSavesItsTwoValuesAsRead) {
   EXPECT_FALSE(program.windows->HasSetup());
   program.Main().Shutdown();
   EXPECT_TRUE(program.windows->HasSetup()) << "created hidden to be read";
-  EXPECT_FALSE(program.Setup().isVisible());
+  EXPECT_FALSE(program.SetupWidget().isVisible());
   const std::string ini = program.folder.ReadIni();
   EXPECT_NE(ini.find("ontop=1\r\n"), std::string::npos);
   EXPECT_NE(ini.find("startup=2\r\n"), std::string::npos);
@@ -293,19 +316,20 @@ TEST(SetupWindow, ARunThatNeverOpensItSavesItsTwoValuesAsRead) {
 TEST(SetupWindow, HelpBarNamesTheControlUnderThePointer) {
   Program program(SpecWith(NumberedEntries(2)));
   program.OpenSetup();
-  SetupWindow& setup = program.Setup();
+  QWidget& setup = program.SetupWidget();
   program.ShowTab(1);
-  QLabel* bar = setup.HelpBarLabel();
+  QLabel* bar = program.SetupHelpBar();
   // On a real display the pointer's report comes a moment later.
   auto shows_at = [&](QWidget* w, const QString& expected) {
     QTest::mouseMove(w, w->rect().center());
     return QTest::qWaitFor([&] { return bar->text() == expected; }, 1000);
   };
-  EXPECT_TRUE(shows_at(setup.DoneButton(), "Return to the Main Menu")) << Utf8(bar->text());
-  EXPECT_TRUE(shows_at(setup.General()->Navigator(), "Choose Netscape Navigator as your Browser"))
+  EXPECT_TRUE(shows_at(program.SetupButton("Command4"), "Return to the Main Menu"))
+      << Utf8(bar->text());
+  EXPECT_TRUE(shows_at(program.Navigator(), "Choose Netscape Navigator as your Browser"))
       << Utf8(bar->text());
   EXPECT_TRUE(shows_at(Child<QWidget>(&setup, "Check1"), "For Future Use")) << Utf8(bar->text());
-  EXPECT_TRUE(shows_at(setup.Tabs()->tabBar(), "")) << Utf8(bar->text());
+  EXPECT_TRUE(shows_at(program.Tabs()->tabBar(), "")) << Utf8(bar->text());
   EXPECT_TRUE(shows_at(Child<QWidget>(&setup, "Check2"), "For Future Use")) << Utf8(bar->text());
 }
 

@@ -2,7 +2,8 @@
 
 namespace fendrel {
 
-// Builds the services, the record and the windows, and runs the program.
+// The program on Qt: checks for a display, then runs the windows until the
+// main window ends the program.
 int RunFendrel(int argc, char** argv);
 
 }  // namespace fendrel

@@ -1,4 +1,4 @@
-#include "ui/main/ButtonArt.h"
+#include "ui/qt/ButtonArt.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -7,7 +7,7 @@
 #include <QRadialGradient>
 #include <cmath>
 
-namespace fendrel {
+namespace fendrel::qt {
 
 namespace {
 
@@ -157,4 +157,4 @@ QIcon AppIcon() {
   return drawn;
 }
 
-}  // namespace fendrel
+}  // namespace fendrel::qt

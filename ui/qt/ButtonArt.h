@@ -3,7 +3,7 @@
 #include <QIcon>
 #include <QPixmap>
 
-namespace fendrel {
+namespace fendrel::qt {
 
 // The main window's pictures, drawn rather than loaded so the program needs
 // no image files of its own.
@@ -13,4 +13,4 @@ QPixmap SearchPicture();    // a magnifying glass
 QPixmap AdvancedPicture();  // a magnifying glass over a list of options
 QIcon AppIcon();            // a magnifying glass over a globe
 
-}  // namespace fendrel
+}  // namespace fendrel::qt

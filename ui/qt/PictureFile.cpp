@@ -1,20 +1,18 @@
-#include "ui/common/PictureFile.h"
+#include "ui/qt/PictureFile.h"
 
 #include <QImageReader>
 
-#include "store/LogoPath.h"
+namespace fendrel::qt {
 
-namespace fendrel {
-
-QPixmap LoadPictureFile(const std::string& logo_path) {
-  const QString path = QString::fromStdString(PictureFilePath(logo_path));
+QPixmap LoadPictureFile(const std::string& path) {
+  const QString file = QString::fromStdString(path);
   // Logos are bitmaps: reading them as such spares loading every image
   // plug-in at start-up. Any other picture is still recognised.
-  QImageReader bitmap(path, "bmp");
+  QImageReader bitmap(file, "bmp");
   bitmap.setAutoDetectImageFormat(false);
   QImage image = bitmap.read();
-  if (image.isNull()) image = QImageReader(path).read();
+  if (image.isNull()) image = QImageReader(file).read();
   return QPixmap::fromImage(image);
 }
 
-}  // namespace fendrel
+}  // namespace fendrel::qt

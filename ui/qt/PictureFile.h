@@ -3,9 +3,9 @@
 #include <QPixmap>
 #include <string>
 
-namespace fendrel {
+namespace fendrel::qt {
 
-// Loads a logo path as the catalogue holds it; null when it is no picture.
-QPixmap LoadPictureFile(const std::string& logo_path);
+// Loads a picture file; null when the file holds no picture.
+QPixmap LoadPictureFile(const std::string& path);
 
-}  // namespace fendrel
+}  // namespace fendrel::qt

@@ -1,4 +1,4 @@
-#include "ui/common/QtFileDialog.h"
+#include "ui/qt/QtFileDialog.h"
 
 #include <QApplication>
 #include <QDir>
@@ -6,7 +6,7 @@
 #include <QFileInfo>
 #include <QStringList>
 
-namespace fendrel {
+namespace fendrel::qt {
 
 QString NameFilters(const std::string& filter) {
   const QString text = QString::fromStdString(filter);
@@ -36,4 +36,4 @@ void QtFileDialog::ShowOpen() {
   FileName = QDir::toNativeSeparators(absolute).toStdString();
 }
 
-}  // namespace fendrel
+}  // namespace fendrel::qt

@@ -4,7 +4,7 @@
 
 #include "ui/common/FileDialog.h"
 
-namespace fendrel {
+namespace fendrel::qt {
 
 // The open-file dialog of the toolkit itself.
 class QtFileDialog : public FileDialog {
@@ -15,4 +15,4 @@ class QtFileDialog : public FileDialog {
 // "*.bmp" stays a pattern; "Bitmaps|*.bmp|All|*.*" becomes "Bitmaps (*.bmp);;All (*.*)".
 QString NameFilters(const std::string& filter);
 
-}  // namespace fendrel
+}  // namespace fendrel::qt

@@ -1,10 +1,10 @@
-#include "ui/common/QtUserPrompt.h"
+#include "ui/qt/QtUserPrompt.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
-namespace fendrel {
+namespace fendrel::qt {
 
 std::string PromptLines(const std::string& text) {
   std::string lines;
@@ -58,4 +58,4 @@ UserPrompt::Answer QtUserPrompt::Show(const std::string& text, const std::string
   return Answer::Ok;
 }
 
-}  // namespace fendrel
+}  // namespace fendrel::qt

@@ -2,7 +2,7 @@
 
 #include "app/UserPrompt.h"
 
-namespace fendrel {
+namespace fendrel::qt {
 
 // The program's message boxes, shown by the toolkit and waited for.
 class QtUserPrompt : public UserPrompt {
@@ -14,4 +14,4 @@ class QtUserPrompt : public UserPrompt {
 // Carriage returns, alone or before a line feed, become line breaks.
 std::string PromptLines(const std::string& text);
 
-}  // namespace fendrel
+}  // namespace fendrel::qt

@@ -1,4 +1,4 @@
-#include "ui/setup/SetupPictures.h"
+#include "ui/qt/SetupPictures.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -6,7 +6,7 @@
 #include <QRadialGradient>
 #include <cmath>
 
-namespace fendrel {
+namespace fendrel::qt {
 
 namespace {
 
@@ -139,4 +139,4 @@ QPixmap AboutLogo() {
   return pixmap;
 }
 
-}  // namespace fendrel
+}  // namespace fendrel::qt

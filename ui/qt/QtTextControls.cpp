@@ -1,0 +1,23 @@
+#include "ui/qt/QtTextControls.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <limits>
+
+namespace fendrel::qt {
+
+QtTextBox::QtTextBox(QLineEdit* edit) : QtControl(edit), edit_(edit) {
+  edit_->setMaxLength(std::numeric_limits<int>::max());
+}
+
+std::string QtTextBox::Text() const { return edit_->text().toStdString(); }
+
+void QtTextBox::SetText(const std::string& text) { edit_->setText(QString::fromStdString(text)); }
+
+QtLabel::QtLabel(QLabel* label) : QtControl(label), label_(label) {}
+
+std::string QtLabel::Text() const { return label_->text().toStdString(); }
+
+void QtLabel::SetText(const std::string& text) { label_->setText(QString::fromStdString(text)); }
+
+}  // namespace fendrel::qt

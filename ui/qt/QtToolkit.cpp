@@ -1,0 +1,116 @@
+#include "ui/qt/QtToolkit.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
+#include <algorithm>
+
+#include "ui/qt/QtWindow.h"
+
+namespace fendrel::qt {
+
+namespace {
+
+// Message boxes, file dialogs, list pop-ups and tool tips come and go over a
+// window without making it lose its place as the program's active window.
+bool IsPassing(const QWidget* widget) {
+  if (qobject_cast<const QDialog*>(widget) != nullptr) return true;
+  const Qt::WindowType type = widget->windowType();
+  return type == Qt::Popup || type == Qt::ToolTip || type == Qt::SplashScreen;
+}
+
+// The top-level widget whose native window is `window`.
+QWidget* TopLevelOf(QWindow* window) {
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (widget->windowHandle() == window) return widget;
+  }
+  return nullptr;
+}
+
+ui::PixelRect ToPixelRect(const QRect& rect) {
+  return {rect.x(), rect.y(), rect.width(), rect.height()};
+}
+
+// Ends the event loop after the first paint of the window it watches.
+class EndAfterPaint : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      watched->removeEventFilter(this);
+      // Leaving the event loop must not count as the session ending.
+      QObject::disconnect(qApp, &QCoreApplication::aboutToQuit, watched, nullptr);
+      QTimer::singleShot(0, qApp, [] { QApplication::exit(0); });
+    }
+    return false;
+  }
+};
+
+}  // namespace
+
+QtToolkit::QtToolkit() {
+  connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &QtToolkit::FocusWindowChanged);
+}
+
+QtToolkit::~QtToolkit() = default;
+
+std::unique_ptr<ui::BuiltWindow> QtToolkit::Build(const ui::WindowSpec& spec) {
+  auto window = std::make_unique<QtWindow>(*this, spec);
+  windows_.push_back(window.get());
+  if (end_after_first_paint_ && spec.style == ui::WindowStyle::MainStrip) {
+    window->installEventFilter(new EndAfterPaint(window.get()));
+  }
+  return window;
+}
+
+void QtToolkit::Dispose(std::unique_ptr<ui::BuiltWindow> window) {
+  auto* built = dynamic_cast<QtWindow*>(window.get());
+  if (built == nullptr) return;
+  Forget(built);
+  built->MarkDisposed();
+  built->hide();
+  // The handler that let it go may still be on the stack.
+  window.release();
+  built->deleteLater();
+}
+
+void QtToolkit::Forget(QtWindow* window) {
+  windows_.erase(std::remove(windows_.begin(), windows_.end(), window), windows_.end());
+}
+
+std::vector<ui::PixelRect> QtToolkit::ScreenAreas() const {
+  std::vector<ui::PixelRect> areas;
+  QScreen* primary = QGuiApplication::primaryScreen();
+  if (primary != nullptr) areas.push_back(ToPixelRect(primary->availableGeometry()));
+  for (QScreen* screen : QGuiApplication::screens()) {
+    if (screen != primary) areas.push_back(ToPixelRect(screen->availableGeometry()));
+  }
+  return areas;
+}
+
+int QtToolkit::Run() { return QApplication::exec(); }
+
+void QtToolkit::Quit() { QCoreApplication::quit(); }
+
+void QtToolkit::FocusWindowChanged(QWindow* focus) {
+  // Nothing to tell once the windows are gone (the logic may be gone too).
+  if (windows_.empty() || !on_active_) return;
+  QtWindow* active = nullptr;
+  for (QtWindow* window : windows_) {
+    if (focus != nullptr && window->windowHandle() == focus) active = window;
+  }
+  if (active == nullptr && focus != nullptr) {
+    const QWidget* widget = TopLevelOf(focus);
+    if (widget != nullptr && IsPassing(widget)) return;
+  }
+  const std::function<void(ui::Window*)> handler = on_active_;
+  handler(active);
+}
+
+}  // namespace fendrel::qt
