@@ -1,0 +1,266 @@
+// The Qt toolkit's side of the control interfaces, on a window of its own:
+// what code changes reports nothing, the lists keep their order, the window
+// measures itself in outer pixels, and the close command and disposal.
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <memory>
+
+#include "UiTestSupport.h"
+
+namespace fendrel::testing {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+ui::ControlSpec Control(const char* name, ui::Kind kind, ui::TwipsRect rect,
+                        const char* container = "", int page = -1) {
+  ui::ControlSpec control;
+  control.name = name;
+  control.kind = kind;
+  control.rect = rect;
+  control.container = container;
+  control.page = page;
+  return control;
+}
+
+// One control of most kinds, a pair of option buttons in a frame and a
+// caption beside a text box on the second page of a tab control.
+ui::WindowSpec ProbeSpec() {
+  ui::WindowSpec spec;
+  spec.name = "probe";
+  spec.caption = "Probe";
+  spec.client = {1500, 1500, 6000, 4500};
+  spec.font = {"MS Sans Serif", 8.25, false};
+  spec.controls = {
+      Control("drop", ui::Kind::DropList, {0, 0, 1500, 315}),
+      Control("choice", ui::Kind::ChoiceBox, {1500, 0, 1500, 315}),
+      Control("rows", ui::Kind::ColumnList, {0, 450, 3000, 1500}),
+      Control("tick", ui::Kind::CheckBox, {3150, 0, 1500, 255}),
+      Control("options", ui::Kind::Frame, {3150, 300, 2700, 900}),
+      Control("first", ui::Kind::OptionButton, {150, 225, 1500, 255}, "options"),
+      Control("second", ui::Kind::OptionButton, {150, 525, 1500, 255}, "options"),
+      Control("tabs", ui::Kind::Tabs, {0, 2100, 5850, 2250}),
+      Control("caption", ui::Kind::Label, {150, 600, 450, 225}, "tabs", 1),
+      Control("box", ui::Kind::TextBox, {900, 600, 1500, 285}, "tabs", 1),
+  };
+  ui::ControlSpec& rows = spec.controls[2];
+  rows.items = {"id.", "Name"};
+  rows.ratios = {1, 3};
+  spec.controls[3].caption = "Tick";
+  spec.controls[5].caption = "First";
+  spec.controls[5].checked = true;
+  spec.controls[6].caption = "Second";
+  spec.controls[7].items = {"One", "Two"};
+  spec.controls[8].caption = "A caption far too long for its place";
+  return spec;
+}
+
+class QtToolkitTest : public ::testing::Test {
+ protected:
+  QtToolkitTest() : built_(toolkit.Build(spec_)), window_(WidgetOf(built_->Frame())) {}
+  ~QtToolkitTest() override {
+    built_.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  template <typename T>
+  T& Get(const char* name) {
+    return built_->Get<T>(name);
+  }
+  template <typename T = QWidget>
+  T* Widget(const char* name) {
+    return Child<T>(&window_, name);
+  }
+  void ShowActive() {
+    built_->Frame().Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+  }
+  // A click on the box of a check or option button.
+  static void ClickBox(QAbstractButton* button) {
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+  }
+  // The user opens the list and picks the line with the keyboard.
+  static void Pick(QComboBox* combo, int index) {
+    combo->showPopup();
+    combo->view()->setCurrentIndex(combo->model()->index(index, 0));
+    QTest::keyClick(combo->view(), Qt::Key_Return);
+  }
+
+  TestToolkit toolkit;
+  const ui::WindowSpec spec_ = ProbeSpec();
+  std::unique_ptr<ui::BuiltWindow> built_;
+  QWidget& window_;
+};
+
+TEST_F(QtToolkitTest, ChangesFromCodeReportNothingOnlyTheUsersDo) {
+  ShowActive();
+  int reports = 0;
+  const auto count = [&] { ++reports; };
+  Get<ui::DropList>("drop").OnUserChoice(count);
+  Get<ui::ChoiceBox>("choice").OnChoice(count);
+  Get<ui::CheckBox>("tick").OnClick(count);
+  Get<ui::OptionButton>("second").OnClick(count);
+  Get<ui::ColumnList>("rows").OnRowSelected([&](int) { ++reports; });
+
+  for (const char* line : {"b", "a"}) Get<ui::DropList>("drop").Add(line);
+  Get<ui::DropList>("drop").SetCurrent(1);
+  for (const char* line : {"1", "2"}) Get<ui::ChoiceBox>("choice").Add(line);
+  Get<ui::ChoiceBox>("choice").SetText("2");
+  Get<ui::CheckBox>("tick").SetChecked(true);
+  Get<ui::OptionButton>("second").SetChecked(true);
+  Get<ui::ColumnList>("rows").AddRow("1\tone");
+  Get<ui::ColumnList>("rows").AddRow("2\ttwo");
+  Get<ui::ColumnList>("rows").SelectRow(1);
+  EXPECT_EQ(reports, 0);
+
+  Pick(Widget<QComboBox>("drop"), 0);
+  EXPECT_EQ(reports, 1);
+  EXPECT_EQ(Get<ui::DropList>("drop").Current(), 0);
+  ClickBox(Widget<QCheckBox>("tick"));
+  EXPECT_EQ(reports, 2);
+  EXPECT_FALSE(Get<ui::CheckBox>("tick").Checked()) << "the handler sees the new state";
+  QTreeWidget* rows = Widget<QTreeWidget>("rows");
+  QTest::mouseClick(rows->viewport(), Qt::LeftButton, {},
+                    rows->visualItemRect(rows->topLevelItem(0)).center());
+  EXPECT_EQ(reports, 3);
+  EXPECT_EQ(Get<ui::ColumnList>("rows").SelectedRow(), 0);
+}
+
+TEST_F(QtToolkitTest, ListsKeepTheirOrderAndSelectNothingWhenFilled) {
+  ui::DropList& drop = Get<ui::DropList>("drop");
+  for (const char* line : {"beta", "alpha", "Gamma", "Alpha", "delta"}) drop.Add(line);
+  Strings lines;
+  for (int i = 0; i < drop.Count(); ++i) lines.push_back(drop.Line(i));
+  EXPECT_EQ(lines, (Strings{"Alpha", "alpha", "beta", "delta", "Gamma"}));
+  EXPECT_EQ(drop.Current(), -1);
+  drop.SetCurrent(2);
+  drop.Add("aardvark");
+  EXPECT_EQ(drop.Line(drop.Current()), "beta") << "the selected line stays selected";
+
+  ui::ColumnList& rows = Get<ui::ColumnList>("rows");
+  rows.SetSorted(true);
+  rows.SetKeyOrder("1,0");
+  rows.SetRowColour({0, 255, 255});
+  for (const char* row : {"3\tweb", "10\tNews", "2\tweb", "1\tnews"}) rows.AddRow(row);
+  Strings order;
+  for (int r = 0; r < rows.RowCount(); ++r) order.push_back(rows.Text(r, 0));
+  EXPECT_EQ(order, (Strings{"10", "1", "2", "3"}));
+  EXPECT_EQ(rows.RowColour(3), (ui::Rgb{0, 255, 255}));
+  rows.Clear();
+  EXPECT_EQ(rows.RowCount(), 0);
+  EXPECT_TRUE(rows.Sorted()) << "the sort state outlives Clear";
+  EXPECT_EQ(rows.KeyOrder(), "1,0");
+
+  // The choice box's list comes and goes under the text shown.
+  ui::ChoiceBox& choice = Get<ui::ChoiceBox>("choice");
+  choice.SetText("7");
+  choice.Add("1");
+  choice.Add("2");
+  EXPECT_EQ(choice.Text(), "7");
+  choice.SetText("2");
+  choice.Clear();
+  EXPECT_EQ(choice.Count(), 0);
+  EXPECT_EQ(choice.Text(), "2");
+}
+
+TEST_F(QtToolkitTest, OptionButtonsExcludeEachOtherAndCanAllBeUnselected) {
+  ShowActive();
+  ui::OptionButton& first = Get<ui::OptionButton>("first");
+  ui::OptionButton& second = Get<ui::OptionButton>("second");
+  EXPECT_TRUE(first.Checked());
+  first.SetChecked(false);
+  EXPECT_FALSE(first.Checked());
+  EXPECT_FALSE(second.Checked());
+  ClickBox(Widget<QRadioButton>("second"));
+  EXPECT_TRUE(second.Checked());
+  ClickBox(Widget<QRadioButton>("first"));
+  EXPECT_TRUE(first.Checked());
+  EXPECT_FALSE(second.Checked());
+}
+
+TEST_F(QtToolkitTest, PlacesAndSizesAreOuterPixelsAroundTheClient) {
+  EXPECT_EQ(window_.size(), QSize(400, 300)) << "the designed client";
+  ui::Window& frame = built_->Frame();
+  frame.SetOuterSize(213, 121);
+  EXPECT_EQ(window_.size(), QSize(207, 96));
+  EXPECT_EQ(window_.minimumSize(), window_.maximumSize());
+  frame.MoveTo({40, 30});
+  ShowActive();
+  EXPECT_EQ(frame.Position(), (ui::PixelPoint{40, 30}));
+  EXPECT_EQ(frame.OuterRect(), (ui::PixelRect{40, 30, 213, 121}));
+
+  // On top and back, on the window as it stands.
+  QWindow* native = window_.windowHandle();
+  frame.SetOnTop(true);
+  EXPECT_TRUE(frame.OnTop());
+  EXPECT_TRUE(native->flags().testFlag(Qt::WindowStaysOnTopHint));
+  frame.SetOnTop(false);
+  EXPECT_FALSE(frame.OnTop());
+  EXPECT_EQ(window_.windowHandle(), native);
+  EXPECT_TRUE(window_.isVisible());
+}
+
+TEST_F(QtToolkitTest, TabPagesCountFromTheTabControlsCornerAndCaptionsStayWhole) {
+  ShowActive();
+  auto* tabs = Widget<QTabWidget>("tabs");
+  tabs->setCurrentIndex(1);
+  QLabel* caption = Widget<QLabel>("caption");
+  QLineEdit* box = Widget<QLineEdit>("box");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return box->isVisible(); }));
+  EXPECT_EQ(box->mapTo(tabs, QPoint()), QPoint(60, 40));
+  EXPECT_EQ(caption->mapTo(tabs, QPoint()), QPoint(10, 40));
+  // Wider than designed up to the text box, in a smaller font if need be.
+  EXPECT_GT(caption->width(), 30);
+  EXPECT_LE(caption->width(), 60 - 10 - 2);
+  EXPECT_LT(caption->font().pointSizeF(), 8.25);
+}
+
+TEST_F(QtToolkitTest, CloseCommandClosesOnlyWhatTheHandlerLetsGo) {
+  ShowActive();
+  ui::Window& frame = built_->Frame();
+  int commands = 0;
+  frame.OnCloseCommand([&] { ++commands; });
+  EXPECT_FALSE(window_.close());
+  EXPECT_EQ(commands, 1);
+  EXPECT_TRUE(window_.isVisible());
+
+  frame.OnCloseCommand([&] {
+    ++commands;
+    toolkit.Dispose(std::move(built_));
+  });
+  EXPECT_TRUE(window_.close());
+  EXPECT_EQ(commands, 2);
+  EXPECT_FALSE(window_.isVisible());
+  QPointer<QWidget> gone(&window_);
+  ASSERT_FALSE(gone.isNull()) << "deleted only once back in the loop";
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(gone.isNull());
+}
+
+TEST_F(QtToolkitTest, TheActiveWindowIsReportedDialogsAreNot) {
+  std::vector<ui::Window*> reports;
+  toolkit.OnActiveWindowChanged([&](ui::Window* window) { reports.push_back(window); });
+  ShowActive();
+  ASSERT_FALSE(reports.empty());
+  EXPECT_EQ(reports.back(), &built_->Frame());
+
+  reports.clear();
+  QDialog box(&window_);
+  box.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+  box.hide();
+  window_.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+  for (ui::Window* window : reports) EXPECT_EQ(window, &built_->Frame());
+}
+
+}  // namespace
+}  // namespace fendrel::testing
