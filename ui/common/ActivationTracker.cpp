@@ -27,6 +27,20 @@ bool IsPassing(const QWidget* widget) {
   return type == Qt::Popup || type == Qt::ToolTip || type == Qt::SplashScreen;
 }
 
+// The shown, enabled window that `owner` owns, directly or through a
+// disabled window between them; null when there is none.
+QWidget* EnabledOwnedBy(const QWidget* owner) {
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    const QWindow* handle = widget->windowHandle();
+    if (widget == owner || handle == nullptr || !widget->isVisible() || IsPassing(widget) ||
+        handle->transientParent() != owner->windowHandle()) {
+      continue;
+    }
+    return widget->isEnabled() ? widget : EnabledOwnedBy(widget);
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 ActivationTracker::ActivationTracker(QObject* parent) : QObject(parent) {
@@ -34,17 +48,16 @@ ActivationTracker::ActivationTracker(QObject* parent) : QObject(parent) {
           &ActivationTracker::OnFocusWindowChanged);
 }
 
-void ActivationTracker::Register(QWidget* window, std::function<void()> routine) {
-  for (Entry& entry : entries_) {
-    if (entry.window == window) {
-      entry.routine = std::move(routine);
-      return;
-    }
+void ActivationTracker::Register(QWidget* window, std::function<void()> routine, bool ran_now) {
+  auto found = std::find_if(entries_.begin(), entries_.end(),
+                            [window](const Entry& e) { return e.window == window; });
+  if (found == entries_.end()) {
+    entries_.push_back({window, nullptr, false});
+    found = entries_.end() - 1;
   }
-  entries_.push_back({window, std::move(routine), false});
-  // A window that is active already when it is registered has had its turn.
-  if (QApplication::activeWindow() == window) {
-    entries_.back().activated_once = true;
+  found->routine = std::move(routine);
+  if (ran_now) {
+    found->activated_once = true;
     last_active_ = window;
     seen_any_ = true;
   }
@@ -57,11 +70,31 @@ void ActivationTracker::Unregister(QWidget* window) {
   if (last_active_ == window) last_active_ = nullptr;
 }
 
+void ActivationTracker::FocusGiven(QWidget* window) {
+  if (window->windowHandle() != nullptr &&
+      QGuiApplication::focusWindow() == window->windowHandle()) {
+    Activated(window);
+  }
+}
+
 void ActivationTracker::OnFocusWindowChanged() {
   // No focus window: another application is active, or the window is hiding.
   QWidget* widget = WidgetOf(QGuiApplication::focusWindow());
   if (widget == nullptr || IsPassing(widget)) return;
+  Activated(widget);
+}
 
+void ActivationTracker::Activated(QWidget* widget) {
+  if (!widget->isEnabled()) {
+    if (QWidget* above = EnabledOwnedBy(widget)) {
+      // A window manager may have minimized it: with no task bar the user
+      // would have no other way back to it.
+      above->setWindowState(above->windowState() & ~Qt::WindowMinimized);
+      above->raise();
+      above->activateWindow();
+    }
+    return;
+  }
   // A last active window that is gone (the setup window destroyed by its close
   // command) was another window all the same.
   QWidget* previous = last_active_;

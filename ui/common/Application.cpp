@@ -11,6 +11,7 @@
 #include "browser/BrowserBridge.h"
 #include "platform/FileSystem.h"
 #include "platform/Platform.h"
+#include "ui/common/DesignFonts.h"
 #include "ui/common/QtFileDialog.h"
 #include "ui/common/QtUserPrompt.h"
 #include "ui/common/WindowSet.h"
@@ -73,6 +74,7 @@ int RunFendrel(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Fendrel"));
   QApplication::setWindowIcon(AppIcon());
+  MapDesignFonts();
 
   ProgramRecord record;
   record.ProgramDir = platform::ProgramDirectory();

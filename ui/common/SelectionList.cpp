@@ -3,13 +3,11 @@
 #include <QSignalBlocker>
 #include <algorithm>
 
+#include "ui/common/TextOrder.h"
+
 namespace fendrel {
 
-bool ListOrderLess(const QString& a, const QString& b) {
-  const int folded = QString::compare(a, b, Qt::CaseInsensitive);
-  if (folded != 0) return folded < 0;
-  return QString::compare(a, b, Qt::CaseSensitive) < 0;
-}
+bool ListOrderLess(const QString& a, const QString& b) { return CompareTexts(a, b) < 0; }
 
 SelectionList::SelectionList(QComboBox* combo, Order order)
     : QObject(combo), combo_(combo), order_(order) {

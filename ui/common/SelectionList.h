@@ -49,8 +49,8 @@ class SelectionList : public QObject {
   std::function<void()> handler_;
 };
 
-// Alphabetical order as a sorted list keeps it: letter case does not decide
-// the place unless the texts differ in nothing else.
+// Alphabetical order as a sorted list keeps it, by the user's locale: letter
+// case does not decide the place unless the texts differ in nothing else.
 bool ListOrderLess(const QString& a, const QString& b);
 
 }  // namespace fendrel

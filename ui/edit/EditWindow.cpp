@@ -8,6 +8,7 @@
 
 #include "app/ProgramRecord.h"
 #include "app/UserPrompt.h"
+#include "ui/common/EnterClicksButtons.h"
 #include "ui/common/FileDialog.h"
 #include "ui/common/PictureFile.h"
 #include "ui/common/WindowSet.h"
@@ -118,6 +119,7 @@ EditWindow::EditWindow(WindowSet& windows) : windows_(windows) {
   connect(ok_, &QPushButton::clicked, this, &EditWindow::AcceptRoutine);
   connect(cancel_, &QPushButton::clicked, this, &EditWindow::CancelRoutine);
   connect(pick_, &QPushButton::clicked, this, &EditWindow::PickLogo);
+  LetEnterClickButtons(this);
 
   // Registered so that leaving the editor counts as a change of window for the
   // setup window's activation routine; the editor's own routine runs at Open.
@@ -213,6 +215,10 @@ void EditWindow::AcceptRoutine() {
       TellCatalogueFull(prompt);
       return;
     }
+  } else {
+    // Nothing is pending: closing now would look like a save that never was.
+    TellNothingToSave(prompt);
+    return;
   }
   windows_.Setup().EnableAndFocus();
   hide();
@@ -246,11 +252,9 @@ void EditWindow::closeEvent(QCloseEvent* event) {
   event->accept();
   WindowSet& windows = windows_;
   CancelRoutine();
-  // The window set lets go of it now and deletes it once this event is over.
+  // The window set lets go of it now and deletes it once this event is over;
+  // the setup window's activation routine follows from the focus, as after Cancel.
   windows.DestroyEdit();
-  // A window that is gone no longer counts as the one that was active before,
-  // so the setup window's activation routine is run here, as after Cancel.
-  windows.Setup().ActivationRoutine();
 }
 
 }  // namespace fendrel

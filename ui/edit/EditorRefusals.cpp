@@ -11,6 +11,13 @@ void TellCatalogueFull(UserPrompt& prompt) {
       kAppTitle, UserPrompt::Buttons::Ok, UserPrompt::Icon::Critical);
 }
 
+void TellNothingToSave(UserPrompt& prompt) {
+  prompt.Show(
+      "This entry can no longer be saved from here.\r"
+      "Press Cancel, then open the entry again.",
+      kAppTitle, UserPrompt::Buttons::Ok, UserPrompt::Icon::Critical);
+}
+
 void TellNoEntrySelected(UserPrompt& prompt) {
   prompt.Show("Please select an entry first.", kAppTitle, UserPrompt::Buttons::Ok,
               UserPrompt::Icon::None);

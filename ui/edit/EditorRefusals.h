@@ -8,6 +8,9 @@ class UserPrompt;
 // again when the editor would create the entry.
 void TellCatalogueFull(UserPrompt& prompt);
 
+// OK in the editor with no editor result pending (EditorMode 0).
+void TellNothingToSave(UserPrompt& prompt);
+
 // Edit or Delete with no entry to act on.
 void TellNoEntrySelected(UserPrompt& prompt);
 

@@ -37,8 +37,12 @@ std::string KeywordBox::Text() const { return combo_->lineEdit()->text().toStdSt
 
 bool KeywordBox::eventFilter(QObject* watched, QEvent* event) {
   if (watched == combo_ && event->type() == QEvent::KeyPress && on_enter_) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) on_enter_();
+    const auto* press = static_cast<QKeyEvent*>(event);
+    const int key = press->key();
+    // Plain Enter, of the main keys or the keypad; with Ctrl or Shift it is
+    // another key.
+    const bool plain = (press->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && plain) on_enter_();
   }
   return QObject::eventFilter(watched, event);
 }

@@ -17,6 +17,8 @@
 #include "app/UserPrompt.h"
 #include "browser/BrowserDetection.h"
 #include "store/Settings.h"
+#include "ui/common/EnterClicksButtons.h"
+#include "ui/common/FocusOutline.h"
 #include "ui/common/PictureFile.h"
 #include "ui/common/SelectionList.h"
 #include "ui/common/WindowSet.h"
@@ -27,12 +29,11 @@
 #include "ui/main/KeywordBox.h"
 #include "ui/main/SearchAddress.h"
 #include "ui/setup/SetupWindow.h"
+#include "ui/setup/Twips.h"
 
 namespace fendrel {
 
 namespace {
-
-constexpr int kTwipsPerPixel = 15;
 
 QRect FromTwips(int left, int top, int width, int height) {
   return QRect(left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel,
@@ -117,6 +118,7 @@ MainWindow::MainWindow(WindowSet& windows)
   setAttribute(Qt::WA_QuitOnClose, false);
   Colour(this, QColor(192, 192, 192), Qt::black);
   setAutoFillBackground(true);
+  setFont(DesignFont());
   setFixedSize(kClientWidth, ClientHeight());
   BuildControls();
 
@@ -193,6 +195,13 @@ void MainWindow::BuildControls() {
 
   tip_ = new HoverTip(this, ControlNames());
   new HelpBar(label2_, tip_, MainHelpTable());
+
+  // On black the toolkit's focus frame cannot be seen.
+  for (QWidget* control : {static_cast<QWidget*>(cat_combo_), static_cast<QWidget*>(eng_combo_),
+                           static_cast<QWidget*>(searchstring_)}) {
+    new FocusOutline(control);
+  }
+  LetEnterClickButtons(this);
 }
 
 int MainWindow::ClientHeight() const {
@@ -229,11 +238,15 @@ void MainWindow::Start(platform::Registry& registry) {
   RunBrowserDetection(record_, registry, windows_.Svc().prompt);
 
   Activate();
-  windows_.Tracker().Register(this, [this] { Activate(); });
+  // The window system's first activation of the window, still to come, is
+  // the one this routine has just stood for.
+  windows_.Tracker().Register(
+      this, [this] { Activate(); }, true);
 }
 
 void MainWindow::Activate() {
   if (shut_down_) return;
+  emit Activated();
   EngineCatalogue& catalogue = record_.Catalogue;
   record_.CategoryClickGuard = 1;
   // The window stays where it is: only the on-top state is applied again.
@@ -253,7 +266,6 @@ void MainWindow::Activate() {
 
   LoadLogo(catalogue.Entry(catalogue.CurrentEngine).logo);
   setFixedSize(kClientWidth, ClientHeight());
-  keywords_->ShowHistory(record_.History.Items());
   searchstring_->setFocus();
 }
 
@@ -263,6 +275,7 @@ void MainWindow::EnableAndFocus() {
   setEnabled(true);
   raise();
   activateWindow();
+  windows_.Tracker().FocusGiven(this);
 }
 
 void MainWindow::CategoryHandler() {
@@ -298,16 +311,20 @@ void MainWindow::LowerActionButtons() {
   search_button_->lower();
 }
 
-// An empty path clears the picture; a file that does not load keeps the old one.
+// An empty path clears the picture; a file that does not load keeps the old
+// one; the picture already shown is not read again.
 void MainWindow::LoadLogo(const std::string& logo_path) {
   if (logo_path.empty()) {
     logo_ = QPixmap();
+    logo_path_.clear();
     img_->setIcon(QIcon());
     return;
   }
+  if (logo_path == logo_path_ && !logo_.isNull()) return;
   const QPixmap picture = LoadPictureFile(logo_path);
   if (picture.isNull()) return;
   logo_ = picture;
+  logo_path_ = logo_path;
   img_->setIcon(QIcon(picture));
   img_->setIconSize(picture.size().boundedTo(img_->size() - QSize(4, 4)));
 }
@@ -315,6 +332,13 @@ void MainWindow::LoadLogo(const std::string& logo_path) {
 void MainWindow::FindActionEngine() {
   record_.ActionEngine = record_.Catalogue.FindEntry(
       engines_->SelectedTextUtf8(), categories_->SelectedTextUtf8(), record_.ActionEngine);
+}
+
+// A number kept from an earlier action may name an entry deleted since: its
+// slot holds the deletion's markers, never an address to open.
+const EngineEntry& MainWindow::ActionEntry() const {
+  const EngineCatalogue& catalogue = record_.Catalogue;
+  return catalogue.Entry(catalogue.IsEntry(record_.ActionEngine) ? record_.ActionEngine : 0);
 }
 
 void MainWindow::SearchAction() {
@@ -325,20 +349,20 @@ void MainWindow::SearchAction() {
     record_.History.RememberKeyword(keywords);
     keywords_->ShowHistory(record_.History.Items());
   }
-  const EngineEntry& entry = record_.Catalogue.Entry(record_.ActionEngine);
+  const EngineEntry& entry = ActionEntry();
   record_.PendingAddress = entry.prefix + encoded + entry.suffix;
   OpenPending();
 }
 
 void MainWindow::HomePageAction() {
   FindActionEngine();
-  record_.PendingAddress = record_.Catalogue.Entry(record_.ActionEngine).home;
+  record_.PendingAddress = ActionEntry().home;
   OpenPending();
 }
 
 void MainWindow::AdvancedPageAction() {
   FindActionEngine();
-  record_.PendingAddress = record_.Catalogue.Entry(record_.ActionEngine).advanced;
+  record_.PendingAddress = ActionEntry().advanced;
   OpenPending();
 }
 

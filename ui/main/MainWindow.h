@@ -32,9 +32,10 @@ class HoverTip;
 class MainWindow : public QWidget {
   Q_OBJECT
  public:
-  // The strip's client area: 213 pixels wide whatever frame the desktop adds;
+  // The strip's client area: the 213-pixel outer width of the design less its
+  // 3-pixel fixed frame on either side, whatever frame the desktop adds;
   // heights with and without the help bar along the bottom.
-  static constexpr int kClientWidth = 213;
+  static constexpr int kClientWidth = 207;
   static constexpr int kHeightWithHelpBar = 96;
   static constexpr int kHeightWithoutHelpBar = 76;
 
@@ -64,6 +65,10 @@ class MainWindow : public QWidget {
 
   static QSet<QString> ControlNames();
 
+ signals:
+  // The activation routine is running.
+  void Activated();
+
  protected:
   void closeEvent(QCloseEvent* event) override;
 
@@ -83,6 +88,7 @@ class MainWindow : public QWidget {
   void AdvancedPageAction();
   void SetupAction();
   void FindActionEngine();
+  const EngineEntry& ActionEntry() const;
   void OpenPending();
 
   WindowSet& windows_;
@@ -104,6 +110,7 @@ class MainWindow : public QWidget {
   HoverTip* tip_ = nullptr;
 
   QPixmap logo_;
+  std::string logo_path_;  // the file logo_ was read from
   bool shut_down_ = false;
   std::function<void()> release_;
   std::function<void()> quit_;

@@ -3,6 +3,7 @@
 #include "app/ProgramRecord.h"
 #include "app/UserPrompt.h"
 #include "store/NumberText.h"
+#include "ui/common/FocusOutline.h"
 #include "ui/common/WindowSet.h"
 #include "ui/edit/EditWindow.h"
 #include "ui/edit/EditorRefusals.h"
@@ -45,6 +46,7 @@ CatalogueTab::CatalogueTab(WindowSet& windows, QWidget* parent)
   palette.setColor(QPalette::Text, kRowColor);
   list_->setPalette(palette);
   list_->SetColumnRatios({5, 17, 20});
+  new FocusOutline(list_);
 
   edit_ = Button(this, "command3", "Edit   >>", TwipsRect(3570, 420, 960, 330));
   add_ = Button(this, "Command6", "Add   >>", TwipsRect(3570, 945, 960, 330));
@@ -56,7 +58,17 @@ CatalogueTab::CatalogueTab(WindowSet& windows, QWidget* parent)
 
   total_ = new QComboBox(this);
   total_->setObjectName(QStringLiteral("total"));
-  total_->setEditable(true);
+  // The box reports typed text that equals an item as a choice once Enter is
+  // pressed or the focus leaves; only a choice from the list is one. The
+  // text field's signals reach these two handlers before and after the box's
+  // own, which run in between.
+  auto* field = new QLineEdit;
+  const auto typing_commits = [this](bool on) { return [this, on] { typed_commit_ = on; }; };
+  connect(field, &QLineEdit::returnPressed, this, typing_commits(true));
+  connect(field, &QLineEdit::editingFinished, this, typing_commits(true));
+  total_->setLineEdit(field);
+  connect(field, &QLineEdit::returnPressed, this, typing_commits(false));
+  connect(field, &QLineEdit::editingFinished, this, typing_commits(false));
   total_->setInsertPolicy(QComboBox::NoInsert);
   total_->setCompleter(nullptr);  // typed text stays as typed
   total_->setGeometry(TwipsRect(3645, 2265, 750, 315));
@@ -70,8 +82,9 @@ CatalogueTab::CatalogueTab(WindowSet& windows, QWidget* parent)
   connect(edit_, &QPushButton::clicked, this, &CatalogueTab::EditRoutine);
   connect(add_, &QPushButton::clicked, this, &CatalogueTab::AddRoutine);
   connect(delete_, &QPushButton::clicked, this, &CatalogueTab::DeleteRoutine);
-  // activated() is the user's choice of an item; typing alone changes nothing.
+  // A choice from the list, by mouse or arrow keys; typing alone changes nothing.
   connect(total_, &QComboBox::activated, this, [this] {
+    if (typed_commit_) return;
     windows_.Record().Catalogue.StartupEngine = total_->currentText().toStdString();
   });
 }

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QString>
 
@@ -50,6 +51,7 @@ class CatalogueTab : public QFrame {
   QPushButton* delete_;
   QLabel* label3_;
   QComboBox* total_;
+  bool typed_commit_ = false;  // the text field is committing typed text
 };
 
 }  // namespace fendrel

@@ -1,13 +1,19 @@
 #include "ui/setup/MultiColumnList.h"
 
 #include <QHeaderView>
+#include <QRegularExpression>
 #include <numeric>
+
+#include "ui/common/TextOrder.h"
 
 namespace fendrel {
 
 namespace {
 
+// A whole decimal number and nothing else ("12", "-3"); blanks make it text.
 bool AsNumber(const QString& text, qlonglong& value) {
+  static const QRegularExpression whole(QStringLiteral("^-?[0-9]+$"));
+  if (!whole.match(text).hasMatch()) return false;
   bool ok = false;
   value = text.toLongLong(&ok);
   return ok;
@@ -18,10 +24,12 @@ bool AsNumber(const QString& text, qlonglong& value) {
 int CompareCells(const QString& a, const QString& b) {
   qlonglong x = 0;
   qlonglong y = 0;
-  if (AsNumber(a, x) && AsNumber(b, y)) return x < y ? -1 : (x > y ? 1 : 0);
-  const int folded = a.compare(b, Qt::CaseInsensitive);
-  if (folded != 0) return folded;
-  return a.compare(b, Qt::CaseSensitive);
+  const bool a_number = AsNumber(a, x);
+  const bool b_number = AsNumber(b, y);
+  if (a_number && b_number && x != y) return x < y ? -1 : 1;
+  // Numbers before texts, so that "9" < "10" < "1a" holds with no way back.
+  if (a_number != b_number) return a_number ? -1 : 1;
+  return CompareTexts(a, b);
 }
 
 MultiColumnList::MultiColumnList(const QStringList& headers, QWidget* parent)

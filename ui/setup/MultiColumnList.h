@@ -54,8 +54,9 @@ class MultiColumnList : public QTreeWidget {
   bool from_code_ = false;
 };
 
-// Orders two cell texts: numbers by value, other texts alphabetically without
-// regard to case, then by case.
+// Orders two cell texts: whole numbers by value before every other text,
+// other texts alphabetically by the user's locale (letter case only between
+// texts otherwise equal, upper case first). A strict weak ordering.
 int CompareCells(const QString& a, const QString& b);
 
 }  // namespace fendrel

@@ -4,6 +4,7 @@
 #include <QWindow>
 
 #include "app/ProgramRecord.h"
+#include "ui/common/EnterClicksButtons.h"
 #include "ui/common/WindowSet.h"
 #include "ui/help/HoverTip.h"
 #include "ui/main/MainWindow.h"
@@ -68,6 +69,7 @@ SetupWindow::SetupWindow(WindowSet& windows) : windows_(windows) {
   connect(general_, &GeneralTab::ClearHistoryClicked, this, &SetupWindow::ClearHistoryRoutine);
   connect(catalogue_, &CatalogueTab::Reload, this, &SetupWindow::LoadRoutine);
 
+  LetEnterClickButtons(this);
   windows_.Tracker().Register(this, [this] { ActivationRoutine(); });
   LoadRoutine();
 }
@@ -90,6 +92,7 @@ void SetupWindow::EnableAndFocus() {
   setEnabled(true);
   raise();
   activateWindow();
+  windows_.Tracker().FocusGiven(this);
 }
 
 int SetupWindow::OntopState() const { return general_->OnTop()->isChecked() ? 1 : 0; }
@@ -105,6 +108,7 @@ void SetupWindow::LoadRoutine() {
 }
 
 void SetupWindow::ActivationRoutine() {
+  emit Activated();
   ProgramRecord& record = windows_.Record();
   if (record.EditorMode != 0) {
     record.EditorMode = 0;
@@ -136,12 +140,9 @@ void SetupWindow::closeEvent(QCloseEvent* event) {
   event->accept();
   WindowSet& windows = windows_;
   CloseRoutine();
-  // The window set lets go of it now and deletes it once this event is over.
+  // The window set lets go of it now and deletes it once this event is over;
+  // the main window's activation routine follows from the focus, as after Done.
   windows.DestroySetup();
-  // A window that is gone no longer counts as the one that was active before,
-  // so the main window's activation routine is run here rather than left to
-  // the focus change.
-  windows.Main().Activate();
 }
 
 }  // namespace fendrel

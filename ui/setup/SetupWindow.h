@@ -39,6 +39,10 @@ class SetupWindow : public QWidget {
   QLabel* HelpBarLabel() const { return help_bar_; }
   QPushButton* DoneButton() const { return done_; }
 
+ signals:
+  // The activation routine is running.
+  void Activated();
+
  protected:
   void closeEvent(QCloseEvent* event) override;
 
