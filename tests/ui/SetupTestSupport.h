@@ -56,6 +56,7 @@ class Program {
   MultiColumnList& List() { return *Tab().List(); }
   ScriptedPrompt& Prompt() { return services_.prompt; }
   ScriptedFileDialog& Files() { return services_.files; }
+  std::vector<std::string> Opened() const { return services_.opener.Addresses(); }
 
   // The user's way in: the main window's setup button.
   void OpenSetup() {

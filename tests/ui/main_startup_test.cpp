@@ -57,9 +57,15 @@ TEST_F(MainStartup, ControlsStandAtTheirPlaces) {
       {"adv_button", {133, 47, 36, 29}},  {"search_button", {168, 47, 38, 29}},
       {"Label2", {0, 78, 206, 17}},       {"Label1", {56, 105, 43, 15}},
   };
+  int right_edge = 0;
   for (const auto& control : controls) {
     EXPECT_EQ(Child(&Main(), control.name)->geometry(), control.place) << control.name;
+    if (Child(&Main(), control.name)->isVisibleTo(&Main())) {
+      right_edge = std::max(right_edge, control.place.right() + 1);
+    }
   }
+  // The client area ends where the controls do: no empty band at the right.
+  EXPECT_EQ(Main().width(), right_edge);
   EXPECT_FALSE(Child(&Main(), "Label1")->isVisibleTo(&Main()));
   EXPECT_EQ(Categories()->palette().color(QPalette::Text), QColor(0, 255, 255));
   EXPECT_EQ(Engines()->palette().color(QPalette::Text), QColor(128, 255, 255));
@@ -84,7 +90,7 @@ TEST_F(MainStartup, HeightFollowsHelpBarsOn) {
 
     const QRect bar = Child(&windows.Main(), "Label2")->geometry();
     const int height = windows.Main().height();
-    EXPECT_EQ(windows.Main().width(), 213);
+    EXPECT_EQ(windows.Main().width(), 207);
     if (std::string(statusbar) == "1") {
       EXPECT_GE(height, bar.bottom() + 1);  // the help bar is whole
     } else {
@@ -242,6 +248,25 @@ TEST_F(MainStartup, ActivationRunsAfterAnotherProgramWindowNotAfterADialog) {
   Main().activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&Main()));
   EXPECT_EQ(Main().height(), MainWindow::kHeightWithHelpBar);
+}
+
+TEST_F(MainStartup, ListsFollowTheAlphabetOfTheUsersLanguage) {
+  IniContent content;
+  content.entries = {
+      Entry("Zebra", "Zoo", "http://z.test/"),     Entry("Wien", "Ärzte", "http://w.test/"),
+      Entry("Öffnung", "Ärzte", "http://o.test/"), Entry("apple", "Obst", "http://a.test/"),
+      Entry("Äpfel", "Obst", "http://ae.test/"),   Entry("Banane", "Obst", "http://b.test/"),
+      Entry("x", "ärzte", "http://x.test/"),       Entry("y", "obst", "http://y.test/"),
+  };
+  content.startup = "1";
+  Start(content);
+  // Letter case only between texts otherwise equal, upper case first.
+  EXPECT_EQ(Lines(Categories()), (Strings{"Ärzte", "ärzte", "Obst", "obst", "Zoo"}));
+  Choose(Categories(), "Obst");
+  EXPECT_EQ(Lines(Engines()), (Strings{"Äpfel", "apple", "Banane"}));
+  EXPECT_EQ(Selected(Engines()), "Äpfel") << "a category shows its alphabetically first engine";
+  Choose(Categories(), "Ärzte");
+  EXPECT_EQ(Selected(Engines()), "Öffnung");
 }
 
 }  // namespace

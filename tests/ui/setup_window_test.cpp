@@ -277,6 +277,98 @@ TEST(SetupWindow, StartupBoxSavesTheChosenOrTypedText) {
   }
 }
 
+TEST(SetupWindow, TypedTextThatEqualsAnItemIsNoChoice) {
+  enum class Commit { Enter, FocusLeaves };
+  for (Commit commit : {Commit::Enter, Commit::FocusLeaves}) {
+    Program program(SpecWith(NumberedEntries(5), "2"));
+    program.OpenSetup();
+    program.ShowEngines();
+    QComboBox* total = program.Tab().StartupBox();
+    total->setFocus();
+    total->lineEdit()->selectAll();
+    QTest::keyClicks(total, "3");
+    if (commit == Commit::Enter) {
+      QTest::keyClick(total, Qt::Key_Return);
+    } else {
+      program.Tab().DeleteButton()->setFocus();
+    }
+    EXPECT_EQ(program.record.Catalogue.StartupEngine, "2") << static_cast<int>(commit);
+    // A deletion rebuilds the box from memory: the number there is still 2.
+    program.ClickRow(4);
+    program.Prompt().Queue(UserPrompt::Answer::Yes);
+    Program::Click(program.Tab().DeleteButton());
+    EXPECT_EQ(total->currentText(), "2") << static_cast<int>(commit);
+  }
+
+  // A choice from the drop-down list sets it.
+  Program program(SpecWith(NumberedEntries(5), "2"));
+  program.OpenSetup();
+  program.ShowEngines();
+  QComboBox* total = program.Tab().StartupBox();
+  total->showPopup();
+  total->view()->setCurrentIndex(total->model()->index(3, 0));
+  QTest::keyClick(total->view(), Qt::Key_Return);
+  EXPECT_EQ(program.record.Catalogue.StartupEngine, "4");
+}
+
+TEST(SetupWindow, BrowserOptionsShowWhatDetectionFound) {
+  const struct Case {
+    const char* found;
+    bool navigator;
+    bool explorer;
+    bool option1_enabled, option1_selected, option2_enabled, option2_selected;
+    const char* choice;
+  } cases[] = {
+      {"only Explorer", false, true, true, true, false, false, "IE"},
+      {"only Navigator", true, false, false, false, true, true, "NN"},
+      {"neither", false, false, false, false, false, false, "NN"},
+  };
+  for (const Case& c : cases) {
+    auto registry = std::make_unique<FakeRegistry>();
+    if (c.navigator) registry->defaults[kNavigatorKey] = "C:\\Netscape\\netscape.exe";
+    if (c.explorer) {
+      registry->defaults[kExplorerKey] = "C:\\Program Files\\Internet Explorer\\iexplore.exe";
+    }
+    IniContent content = SpecWith(NumberedEntries(2));
+    content.browser = c.navigator ? "IE" : "NN";  // the other one, as read
+    Program program(content, std::move(registry));
+    program.OpenSetup();
+    program.ShowTab(1);
+    GeneralTab* general = program.Setup().General();
+    EXPECT_EQ(general->Explorer()->isEnabled(), c.option1_enabled) << c.found;
+    EXPECT_EQ(general->Explorer()->isChecked(), c.option1_selected) << c.found;
+    EXPECT_EQ(general->Navigator()->isEnabled(), c.option2_enabled) << c.found;
+    EXPECT_EQ(general->Navigator()->isChecked(), c.option2_selected) << c.found;
+    EXPECT_EQ(program.record.BrowserChoice, c.choice) << c.found;
+  }
+}
+
+TEST(SetupWindow, ClosingTheMainWindowOverTheSetupWindowOrEditorSavesTheirValues) {
+  for (const bool editor_open : {false, true}) {
+    Program program(SpecWith(NumberedEntries(4), "1"));
+    int quits = 0;
+    program.Main().SetQuit([&quits] { ++quits; });
+    program.OpenSetup();
+    program.ShowTab(1);
+    Program::Click(program.Setup().General()->OnTop());
+    program.ShowEngines();
+    QComboBox* total = program.Tab().StartupBox();
+    total->setFocus();
+    total->lineEdit()->selectAll();
+    QTest::keyClicks(total, "9");
+    if (editor_open) program.ClickAdd();
+
+    EXPECT_TRUE(program.Main().close());
+    EXPECT_EQ(quits, 1) << editor_open;
+    EXPECT_FALSE(program.Main().isVisible()) << editor_open;
+    EXPECT_FALSE(program.Setup().isVisible()) << editor_open;
+    EXPECT_FALSE(program.windows->HasEdit() && program.Edit().isVisible()) << editor_open;
+    const std::string ini = program.folder.ReadIni();
+    EXPECT_NE(ini.find("ontop=1\r\n"), std::string::npos) << editor_open;
+    EXPECT_NE(ini.find("startup=9\r\n"), std::string::npos) << editor_open;
+  }
+}
+
 TEST(SetupWindow, ARunThatNeverOpensItSavesItsTwoValuesAsRead) {
   IniContent content = SpecWith(NumberedEntries(3), "2");
   content.ontop = "1";
