@@ -29,6 +29,7 @@ class IniDocument {
   TextEncoding encoding() const { return encoding_; }
   const std::string& newline() const { return newline_; }
   std::size_t SectionCount() const { return sections_.size(); }
+  bool HasSection(std::string_view section) const { return FindSection(section) != nullptr; }
 
  private:
   struct Line {
