@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <random>
+
 #include "platform/win32/WideText.h"
 
 namespace fendrel::platform {
@@ -37,6 +39,12 @@ std::wstring FolderOf(const std::wstring& path) {
   return path.substr(0, cut);
 }
 
+std::wstring Join(const std::wstring& folder, const std::wstring& name) {
+  const bool ends_in_separator =
+      !folder.empty() && (folder.back() == L'\\' || folder.back() == L'/');
+  return ends_in_separator ? folder + name : folder + L"\\" + name;
+}
+
 WriteResult Failure(const std::string& what, DWORD code) {
   return {false, what + ": " + SystemErrorText(code)};
 }
@@ -50,6 +58,53 @@ bool WriteAll(HANDLE file, const std::string& bytes) {
     written_total += written;
   }
   return true;
+}
+
+// A save killed part-way leaves its temporary file behind. Those of earlier
+// runs go; a recent one may belong to another copy of the program saving now.
+// Only names of the temporary form are touched, never a file a person made.
+void RemoveLeftoverTemporaries(const std::wstring& folder, const std::string& name) {
+  WIN32_FIND_DATAW found;
+  HANDLE search = FindFirstFileW(Join(folder, L"*").c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return;
+  FILETIME now_time;
+  GetSystemTimeAsFileTime(&now_time);
+  const auto ticks = [](const FILETIME& time) {
+    return (static_cast<unsigned long long>(time.dwHighDateTime) << 32) | time.dwLowDateTime;
+  };
+  constexpr unsigned long long kMinute = 60ULL * 10'000'000ULL;  // in 100 ns steps
+  const unsigned long long now = ticks(now_time);
+  do {
+    constexpr DWORD kNotAFile = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT;
+    if ((found.dwFileAttributes & kNotAFile) != 0 ||
+        !IsTemporaryName(Narrow(found.cFileName), name)) {
+      continue;
+    }
+    const unsigned long long written = ticks(found.ftLastWriteTime);
+    if (written < now && now - written > kMinute) {
+      DeleteFileW(Join(folder, found.cFileName).c_str());
+    }
+  } while (FindNextFileW(search, &found));
+  FindClose(search);
+}
+
+// A new, empty temporary file beside the settings, made only if no file has
+// its name; `temporary` names it.
+HANDLE CreateTemporaryFile(const std::wstring& folder, const std::string& name,
+                           std::wstring& temporary) {
+  static constexpr char kTagCharacters[] =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  std::random_device random;
+  std::uniform_int_distribution<std::size_t> pick(0, sizeof kTagCharacters - 2);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::string tag;
+    for (std::size_t i = 0; i < kTemporaryTagLength; ++i) tag += kTagCharacters[pick(random)];
+    temporary = Join(folder, Widen(TemporaryName(name, tag)));
+    HANDLE file = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS) return file;
+  }
+  return INVALID_HANDLE_VALUE;
 }
 
 }  // namespace
@@ -97,40 +152,37 @@ WriteResult ReplaceFileAtomically(const std::string& path, const std::string& by
     return Failure("A folder has the file's name", ERROR_ACCESS_DENIED);
   }
 
-  wchar_t temporary[MAX_PATH + 1] = {};
-  if (GetTempFileNameW(FolderOf(target).c_str(), L"fen", 0, temporary) == 0) {
-    return Failure("No temporary file could be made next to it", GetLastError());
-  }
+  const std::wstring folder = FolderOf(target);
+  const std::string name = Narrow(target.substr(target.find_last_of(L"\\/") + 1));
+  RemoveLeftoverTemporaries(folder, name);
+  std::wstring temporary;
   {
-    FileHandle file(CreateFileW(temporary, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                FILE_ATTRIBUTE_NORMAL, nullptr));
+    FileHandle file(CreateTemporaryFile(folder, name, temporary));
     if (!file.valid()) {
-      DWORD code = GetLastError();
-      DeleteFileW(temporary);
-      return Failure("The temporary file could not be opened", code);
+      return Failure("No temporary file could be made next to it", GetLastError());
     }
     if (!WriteAll(file.get(), bytes) || !FlushFileBuffers(file.get())) {
       DWORD code = GetLastError();
       file.Close();
-      DeleteFileW(temporary);
+      DeleteFileW(temporary.c_str());
       return Failure("The temporary file could not be written", code);
     }
     if (!file.Close()) {
       DWORD code = GetLastError();
-      DeleteFileW(temporary);
+      DeleteFileW(temporary.c_str());
       return Failure("The temporary file could not be closed", code);
     }
   }
 
   // ReplaceFileW keeps the old file's attributes and permissions; a file that
   // does not exist yet is simply moved into place.
-  BOOL replaced = exists ? ReplaceFileW(target.c_str(), temporary, nullptr,
+  BOOL replaced = exists ? ReplaceFileW(target.c_str(), temporary.c_str(), nullptr,
                                         REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)
-                         : MoveFileExW(temporary, target.c_str(),
+                         : MoveFileExW(temporary.c_str(), target.c_str(),
                                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
   if (!replaced) {
     DWORD code = GetLastError();
-    DeleteFileW(temporary);
+    DeleteFileW(temporary.c_str());
     return Failure("The file could not be replaced", code);
   }
   return {};

@@ -52,6 +52,63 @@ TEST(FileSystemTest, ReadOnlyFileIsRefusedWithAReasonAndKeptAsItWas) {
   EXPECT_EQ(FolderEntries(folder.path()), std::vector<std::wstring>{L"fendrel.ini"});
 }
 
+void SetAge(const std::wstring& path, unsigned long long seconds) {
+  HANDLE file = CreateFileW(path.c_str(), FILE_WRITE_ATTRIBUTES,
+                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                            OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  ASSERT_NE(file, INVALID_HANDLE_VALUE);
+  FILETIME now;
+  GetSystemTimeAsFileTime(&now);
+  ULARGE_INTEGER time;
+  time.LowPart = now.dwLowDateTime;
+  time.HighPart = now.dwHighDateTime;
+  time.QuadPart -= seconds * 10'000'000ULL;
+  const FILETIME then{time.LowPart, time.HighPart};
+  EXPECT_TRUE(SetFileTime(file, nullptr, nullptr, &then));
+  CloseHandle(file);
+}
+
+// Only a save's own temporary files are cleared, once they are a minute old;
+// every file a person might have made stays, however old.
+TEST(FileSystemTest, OnlyOldTemporariesOfTheSavesOwnFormAreCleared) {
+  struct Case {
+    const wchar_t* name;
+    unsigned long long age;
+    bool cleared;
+  };
+  const Case cases[] = {
+      {L".fendrel.ini.Ab12Cd.tmp", 3600, true},
+      {L".fendrel.ini.Zz99Yy.tmp", 0, false},
+      {L"fendrel.ini.backup", 3600, false},
+      {L"fendrel.ini.2024v1", 3600, false},
+      {L".fendrel.ini.Ab12C.tmp", 3600, false},
+      {L".fendrel.ini.Ab12Cd.tmp.old", 3600, false},
+      {L"fen1A2B.tmp", 3600, false},
+      {L"fendrel.ini.Ab12Cd.tmp", 3600, false},
+  };
+  TempFolder folder;
+  const std::wstring file = folder / L"fendrel.ini";
+  WriteBytes(file, kOld);
+  for (const Case& c : cases) {
+    WriteBytes(folder / c.name, "mine");
+    SetAge(folder / c.name, c.age);
+  }
+  ASSERT_TRUE(CreateDirectoryW((folder / L".fendrel.ini.Dir123.tmp").c_str(), nullptr));
+  SetAge(folder / L".fendrel.ini.Dir123.tmp", 3600);
+
+  const platform::WriteResult result = platform::ReplaceFileAtomically(Narrow(file), kNew);
+  ASSERT_TRUE(result.ok) << result.reason;
+  EXPECT_EQ(ReadBytes(file), kNew);
+  for (const Case& c : cases) {
+    EXPECT_EQ(FileExists(folder / c.name), !c.cleared) << Narrow(c.name);
+    if (!c.cleared) {
+      EXPECT_EQ(ReadBytes(folder / c.name), "mine") << Narrow(c.name);
+    }
+  }
+  EXPECT_TRUE(GetFileAttributesW((folder / L".fendrel.ini.Dir123.tmp").c_str()) &
+              FILE_ATTRIBUTE_DIRECTORY);
+}
+
 TEST(FileSystemTest, MissingFolderFailsWithTheSystemsReason) {
   TempFolder folder;
   const std::wstring file = folder / L"no such folder\\fendrel.ini";
