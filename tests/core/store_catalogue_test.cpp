@@ -110,6 +110,8 @@ TEST(Catalogue, LogoPathsUnderTheProgramFolderAreStoredInTheShortForm) {
   const std::pair<std::string, std::string> cases[] = {
       {dir + "\\logo\\atlas.bmp", "\\logo\\atlas.bmp"},
       {dir + "\\logos\\x.bmp", "\\logos\\x.bmp"},
+      // What followed the folder when it was put in front comes back exactly.
+      {dir + "\\logo\\arxiv.m.nih.gov/advanced/", "\\logo\\arxiv.m.nih.gov/advanced/"},
       {dir + sep + "logo" + sep + "sub" + sep + "x.bmp",
        "\\logo\\sub\\x.bmp"},                            // the picker's form
       {dir + "x\\logo\\a.bmp", dir + "x\\logo\\a.bmp"},  // another folder
