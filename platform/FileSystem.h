@@ -23,8 +23,9 @@ struct WriteResult {
 // file or the new one, never a mix. A read-only file is refused like a
 // read-only folder; on failure the old file is untouched. A `path` that is a
 // symbolic link stays one: the file it leads to is replaced, in its own folder.
-// Temporary files that killed saves left there are cleared once they are a
-// minute old; no other file is ever removed.
+// On Linux, temporary files that killed saves left there are cleared once they
+// are a minute old; no other file is ever removed. On Windows the system names
+// the temporary file and nothing is ever removed.
 WriteResult ReplaceFileAtomically(const std::string& path, const std::string& bytes);
 
 // The name of a save's temporary file beside `file_name`: a leading dot, the

@@ -2,8 +2,6 @@
 
 #include <windows.h>
 
-#include <random>
-
 #include "platform/win32/WideText.h"
 
 namespace fendrel::platform {
@@ -60,51 +58,21 @@ bool WriteAll(HANDLE file, const std::string& bytes) {
   return true;
 }
 
-// A save killed part-way leaves its temporary file behind. Those of earlier
-// runs go; a recent one may belong to another copy of the program saving now.
-// Only names of the temporary form are touched, never a file a person made.
-void RemoveLeftoverTemporaries(const std::wstring& folder, const std::string& name) {
-  WIN32_FIND_DATAW found;
-  HANDLE search = FindFirstFileW(Join(folder, L"*").c_str(), &found);
-  if (search == INVALID_HANDLE_VALUE) return;
-  FILETIME now_time;
-  GetSystemTimeAsFileTime(&now_time);
-  const auto ticks = [](const FILETIME& time) {
-    return (static_cast<unsigned long long>(time.dwHighDateTime) << 32) | time.dwLowDateTime;
-  };
-  constexpr unsigned long long kMinute = 60ULL * 10'000'000ULL;  // in 100 ns steps
-  const unsigned long long now = ticks(now_time);
-  do {
-    constexpr DWORD kNotAFile = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT;
-    if ((found.dwFileAttributes & kNotAFile) != 0 ||
-        !IsTemporaryName(Narrow(found.cFileName), name)) {
-      continue;
-    }
-    const unsigned long long written = ticks(found.ftLastWriteTime);
-    if (written < now && now - written > kMinute) {
-      DeleteFileW(Join(folder, found.cFileName).c_str());
-    }
-  } while (FindNextFileW(search, &found));
-  FindClose(search);
-}
-
-// A new, empty temporary file beside the settings, made only if no file has
-// its name; `temporary` names it.
-HANDLE CreateTemporaryFile(const std::wstring& folder, const std::string& name,
-                           std::wstring& temporary) {
-  static constexpr char kTagCharacters[] =
-      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-  std::random_device random;
-  std::uniform_int_distribution<std::size_t> pick(0, sizeof kTagCharacters - 2);
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    std::string tag;
-    for (std::size_t i = 0; i < kTemporaryTagLength; ++i) tag += kTagCharacters[pick(random)];
-    temporary = Join(folder, Widen(TemporaryName(name, tag)));
-    HANDLE file = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS) return file;
+// A new, empty temporary file beside the settings, named by the system so
+// that no two saves meet; a save killed part-way leaves it behind, and it is
+// never removed by a later one.
+HANDLE CreateTemporaryFile(const std::wstring& folder, std::wstring& temporary) {
+  wchar_t name[MAX_PATH];
+  if (GetTempFileNameW(folder.c_str(), L"fen", 0, name) == 0) return INVALID_HANDLE_VALUE;
+  temporary = name;
+  HANDLE file = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, TRUNCATE_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) {
+    const DWORD code = GetLastError();
+    DeleteFileW(temporary.c_str());
+    SetLastError(code);
   }
-  return INVALID_HANDLE_VALUE;
+  return file;
 }
 
 }  // namespace
@@ -153,11 +121,9 @@ WriteResult ReplaceFileAtomically(const std::string& path, const std::string& by
   }
 
   const std::wstring folder = FolderOf(target);
-  const std::string name = Narrow(target.substr(target.find_last_of(L"\\/") + 1));
-  RemoveLeftoverTemporaries(folder, name);
   std::wstring temporary;
   {
-    FileHandle file(CreateTemporaryFile(folder, name, temporary));
+    FileHandle file(CreateTemporaryFile(folder, temporary));
     if (!file.valid()) {
       return Failure("No temporary file could be made next to it", GetLastError());
     }

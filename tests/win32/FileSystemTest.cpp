@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <iterator>
+
 #include "platform/FileSystem.h"
 #include "tests/win32/TestSupport.h"
 
@@ -68,45 +70,39 @@ void SetAge(const std::wstring& path, unsigned long long seconds) {
   CloseHandle(file);
 }
 
-// Only a save's own temporary files are cleared, once they are a minute old;
-// every file a person might have made stays, however old.
-TEST(FileSystemTest, OnlyOldTemporariesOfTheSavesOwnFormAreCleared) {
-  struct Case {
-    const wchar_t* name;
-    unsigned long long age;
-    bool cleared;
-  };
-  const Case cases[] = {
-      {L".fendrel.ini.Ab12Cd.tmp", 3600, true},
-      {L".fendrel.ini.Zz99Yy.tmp", 0, false},
-      {L"fendrel.ini.backup", 3600, false},
-      {L"fendrel.ini.2024v1", 3600, false},
-      {L".fendrel.ini.Ab12C.tmp", 3600, false},
-      {L".fendrel.ini.Ab12Cd.tmp.old", 3600, false},
-      {L"fen1A2B.tmp", 3600, false},
-      {L"fendrel.ini.Ab12Cd.tmp", 3600, false},
+// The system names the temporary file; a save removes no file but its own,
+// however old and whatever its name, leftovers of killed saves included.
+TEST(FileSystemTest, ASaveRemovesNoFileButItsOwnTemporary) {
+  const wchar_t* const others[] = {
+      L".fendrel.ini.Ab12Cd.tmp", L"fendrel.ini.backup", L"fendrel.ini.2024v1",
+      L"fen1A2B.tmp",             L"notes.txt",
   };
   TempFolder folder;
   const std::wstring file = folder / L"fendrel.ini";
   WriteBytes(file, kOld);
-  for (const Case& c : cases) {
-    WriteBytes(folder / c.name, "mine");
-    SetAge(folder / c.name, c.age);
+  for (const wchar_t* name : others) {
+    WriteBytes(folder / name, "mine");
+    SetAge(folder / name, 3600);
   }
-  ASSERT_TRUE(CreateDirectoryW((folder / L".fendrel.ini.Dir123.tmp").c_str(), nullptr));
-  SetAge(folder / L".fendrel.ini.Dir123.tmp", 3600);
 
-  const platform::WriteResult result = platform::ReplaceFileAtomically(Narrow(file), kNew);
-  ASSERT_TRUE(result.ok) << result.reason;
-  EXPECT_EQ(ReadBytes(file), kNew);
-  for (const Case& c : cases) {
-    EXPECT_EQ(FileExists(folder / c.name), !c.cleared) << Narrow(c.name);
-    if (!c.cleared) {
-      EXPECT_EQ(ReadBytes(folder / c.name), "mine") << Narrow(c.name);
-    }
+  for (int save = 0; save < 2; ++save) {
+    const platform::WriteResult result = platform::ReplaceFileAtomically(Narrow(file), kNew);
+    ASSERT_TRUE(result.ok) << result.reason;
   }
-  EXPECT_TRUE(GetFileAttributesW((folder / L".fendrel.ini.Dir123.tmp").c_str()) &
-              FILE_ATTRIBUTE_DIRECTORY);
+  EXPECT_EQ(ReadBytes(file), kNew);
+  for (const wchar_t* name : others) {
+    EXPECT_EQ(ReadBytes(folder / name), "mine") << Narrow(name);
+  }
+  // Nothing else is left beside them.
+  int files = 0;
+  WIN32_FIND_DATAW found;
+  HANDLE search = FindFirstFileW((folder / L"*").c_str(), &found);
+  ASSERT_NE(search, INVALID_HANDLE_VALUE);
+  do {
+    if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0) ++files;
+  } while (FindNextFileW(search, &found));
+  FindClose(search);
+  EXPECT_EQ(files, 1 + static_cast<int>(std::size(others)));
 }
 
 TEST(FileSystemTest, MissingFolderFailsWithTheSystemsReason) {
