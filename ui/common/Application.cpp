@@ -75,6 +75,9 @@ int RunFendrel(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("Fendrel"));
   QApplication::setWindowIcon(AppIcon());
   MapDesignFonts();
+  // Message boxes and dialogs speak in the windows' own font; naming it
+  // also spares start-up the search for the desktop's default family.
+  QApplication::setFont(DesignedFont(QStringLiteral("MS Sans Serif"), 8.25));
 
   ProgramRecord record;
   record.ProgramDir = platform::ProgramDirectory();

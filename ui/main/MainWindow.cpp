@@ -64,12 +64,7 @@ void Colour(QComboBox* combo, QColor background, QColor text) {
   }
 }
 
-QFont Arial(qreal points) {
-  QFont font(QStringLiteral("Arial"));
-  font.setStyleHint(QFont::SansSerif);
-  font.setPointSizeF(points);
-  return font;
-}
+QFont Arial(qreal points) { return DesignedFont(QStringLiteral("Arial"), points); }
 
 QPushButton* PictureButton(QWidget* parent, const char* name, const QRect& place,
                            const QPixmap& picture) {

@@ -27,11 +27,7 @@ AboutTab::AboutTab(QWidget* tab_control) : TabPage(tab_control) {
 
   auto* label1 = new QLabel(QStringLiteral("presents:"), this);
   label1->setObjectName(QStringLiteral("Label1"));
-  QFont arial(QStringLiteral("Arial"));
-  arial.setStyleHint(QFont::SansSerif);
-  arial.setPointSizeF(9.75);
-  arial.setBold(true);
-  label1->setFont(arial);
+  label1->setFont(DesignedFont(QStringLiteral("Arial"), 9.75, true));
   Place(label1, TwipsRect(525, 1155, 960, 225));
 
   const QPixmap logo = AboutLogo();

@@ -4,19 +4,16 @@
 #include <QRect>
 #include <QString>
 
+#include "ui/common/DesignFonts.h"
+
 namespace fendrel {
 
 // The windows are designed in twips; the program assumes 15 twips per pixel.
 constexpr int kTwipsPerPixel = 15;
 
-// The font the windows were designed with; the system's own sans serif
-// stands in for it where it is missing.
+// The font the windows were designed with.
 inline QFont DesignFont(qreal points = 8.25, bool bold = false) {
-  QFont font(QStringLiteral("MS Sans Serif"));
-  font.setStyleHint(QFont::SansSerif);
-  font.setPointSizeF(points);
-  font.setBold(bold);
-  return font;
+  return DesignedFont(QStringLiteral("MS Sans Serif"), points, bold);
 }
 
 // A designed rectangle (twips) in pixels.
