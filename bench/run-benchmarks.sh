@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
 # Builds the benchmarks and prints every figure: load and save of a full
 # catalogue, start-up against a bare Qt window (time and memory), and Enter to
-# browser process started. Figures only; nothing is asserted.
-#   bench/run-benchmarks.sh [build-dir]   (default: build)
+# browser started. Figures only; nothing is asserted.
+#   bench/run-benchmarks.sh [build-dir] [earlier-build-dir]
+# build-dir defaults to build. With an earlier build (of an older revision, say)
+# its program's Enter to browser started is measured beside this one's.
 set -euo pipefail
 src=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "$src" && mkdir -p "${1:-build}" && cd "${1:-build}" && pwd)
+earlier=${2:+$(cd "$2" && pwd)}
 cmake -S "$src" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j2 --target fendrel bare_window store_bench startup_bench >/dev/null
+cmake --build "$build" -j2 --target fendrel bare_window store_bench startup_bench starter_bench \
+  enter_bench exec_stamp >/dev/null
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/fendrel-bench-XXXXXX")
 pids=()
@@ -54,44 +58,31 @@ QT_QPA_PLATFORM=offscreen "$build/bench/startup_bench" "$app/fendrel" "$build/be
 BARE_WINDOW_TEXT=1 "$build/bench/startup_bench" "$app/fendrel" "$build/bench/bare_window" 30
 
 echo
-echo "== Enter in the keyword box to browser process started"
-cat >"$work/browser" <<'SH'
-#!/bin/sh
-date +%s%N >>"$BENCH_STARTS"
-SH
-chmod +x "$work/browser"
+echo "== Enter in the keyword box to browser started"
+# The starter alone, as it is and as it was, in a process of the program's size.
+"$build/bench/starter_bench" "$build/bench/exec_stamp" 50
 export BENCH_STARTS=$work/starts
-(cd "$app" && exec env BROWSER="$work/browser" ./fendrel >/dev/null 2>&1) &
-app_pid=$!
-pids+=("$app_pid")
-main=
-for _ in $(seq 200); do
-  main=$(xdotool search --onlyvisible --name '^Fendrel$' 2>/dev/null | head -1) && [ -n "$main" ] && break
-  sleep 0.05
-done
-xdotool mousemove --window "$main" 100 34 click 1
-xdotool key ctrl+a && xdotool type "bench"
-# What xdotool itself takes to deliver a key, so it can be told apart.
-overhead=()
-for _ in $(seq 10); do
-  t0=$(date +%s%N)
-  xdotool key shift
-  overhead+=($((($(date +%s%N) - t0) / 1000)))
-done
-samples=()
-for i in $(seq 15); do
-  : >"$BENCH_STARTS"
-  t0=$(date +%s%N)
-  xdotool key Return
-  for _ in $(seq 400); do [ -s "$BENCH_STARTS" ] && break; sleep 0.005; done
-  [ -s "$BENCH_STARTS" ] && samples+=($((($(head -1 "$BENCH_STARTS") - t0) / 1000)))
-done
-median() { printf '%s\n' "$@" | sort -n | sed -n "$((($# + 1) / 2))p"; }
-if [ ${#samples[@]} -gt 0 ]; then
-  echo "  key press to browser started  median $(awk "BEGIN{print $(median "${samples[@]}")/1000}") ms" \
-    "over ${#samples[@]} searches (of which xdotool's own key delivery: median" \
-    "$(awk "BEGIN{print $(median "${overhead[@]}")/1000}") ms)"
-else
-  echo "  key press to browser started: the browser was never started"
+enter_to_browser() {  # label, program
+  local folder=$work/run-$1
+  mkdir -p "$folder"
+  cp "$2" "$folder/fendrel"
+  cp "$app/fendrel.ini" "$folder/"
+  cp -r "$app/logo" "$folder/logo"
+  (cd "$folder" && exec env BROWSER="$build/bench/exec_stamp" ./fendrel >/dev/null 2>&1) &
+  local pid=$!
+  pids+=("$pid")
+  local main=
+  for _ in $(seq 200); do
+    main=$(xdotool search --onlyvisible --name '^Fendrel$' 2>/dev/null | head -1) && [ -n "$main" ] && break
+    sleep 0.05
+  done
+  xdotool mousemove --window "$main" 100 34 click 1
+  xdotool key ctrl+a && xdotool type "bench"
+  "$build/bench/enter_bench" "$BENCH_STARTS" 15 "$1" || true
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+}
+enter_to_browser "this build" "$build/fendrel/fendrel"
+if [ -n "$earlier" ]; then
+  enter_to_browser "earlier build" "$earlier/fendrel/fendrel"
 fi
-kill "$app_pid" 2>/dev/null || true

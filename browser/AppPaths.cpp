@@ -25,6 +25,8 @@ std::string ReadAppPath(platform::Registry& registry, platform::RegistryHive hiv
     // A string stored without its terminator is reported without it; callers
     // cut the last character as the terminator, so give it one.
     if (!result.empty() && result.back() != '\0') result.push_back('\0');
+    // The size rule above holds for the bytes as read; the text is kept in UTF-8.
+    result = registry.StringValueText(result);
   } else {
     result = kNotStringMarker;
   }

@@ -1,5 +1,7 @@
 #include "browser/BrowserBridge.h"
 
+#include <cstring>
+
 #include "app/ProgramRecord.h"
 #include "app/UserPrompt.h"
 
@@ -24,6 +26,38 @@ std::size_t CharacterCount(const std::string& utf8) {
   return count;
 }
 
+namespace {
+// The UTF-8 length of the Unicode white space character at `at`, or 0.
+std::size_t UnicodeSpaceAt(const std::string& text, std::size_t at) {
+  static const char* const kSpaces[] = {
+      "\xC2\x85",     "\xC2\xA0",     "\xE1\x9A\x80", "\xE2\x80\xA8", "\xE2\x80\xA9",
+      "\xE2\x80\xAF", "\xE2\x81\x9F", "\xE3\x80\x80"};
+  for (const char* space : kSpaces) {
+    if (text.compare(at, std::strlen(space), space) == 0) return std::strlen(space);
+  }
+  // U+2000 to U+200A
+  if (text.compare(at, 2, "\xE2\x80") == 0 && at + 2 < text.size() &&
+      static_cast<unsigned char>(text[at + 2]) <= 0x8A) {
+    return 3;
+  }
+  return 0;
+}
+}  // namespace
+
+bool ReadsAsOption(const std::string& address) {
+  std::size_t at = 0;
+  while (at < address.size()) {
+    if (static_cast<unsigned char>(address[at]) <= ' ') {
+      ++at;
+    } else if (std::size_t space = UnicodeSpaceAt(address, at)) {
+      at += space;
+    } else {
+      return address[at] == '-';
+    }
+  }
+  return false;
+}
+
 BrowserBridge::BrowserBridge(ProgramRecord& record, platform::Platform& platform,
                              UserPrompt& prompt)
     : record_(record), platform_(platform), prompt_(prompt) {}
@@ -34,19 +68,24 @@ void BrowserBridge::OpenAddress() {
 }
 
 void BrowserBridge::OpenInNavigator() {
-  if (record_.NavigatorPath.empty()) return;
+  if (released_ || record_.NavigatorPath.empty()) return;
   const std::string address = record_.PendingAddress;
   if (CharacterCount(address) > kNavigatorMaxAddress) {
     ShowStop(kTooLongMessage);
     return;
   }
-  if (RefuseOptionLike(address)) return;
 
   platform::DdeClient& dde = *platform_.dde;
-  dde.EndConversation();
+  const auto deadline = platform::DdeClient::Clock::now() + kDdeTimeout;
+  dde.EndConversation(deadline);
   const std::string item = "\"" + address + "\"" + kDdeItemTail;
-  if (dde.OpenConversation(kDdeService, kDdeTopic) && dde.RequestText(item, kDdeTimeout)) return;
+  // An item too long for a request would only fail: the command line takes it at once.
+  if (dde.ItemFits(item) && dde.OpenConversation(kDdeService, kDdeTopic, deadline) &&
+      dde.RequestText(item, deadline)) {
+    return;
+  }
 
+  if (RefuseOptionLike(address)) return;
   std::string reason;
   if (!platform_.processes->StartProgram(record_.NavigatorPath, {address}, reason)) {
     ShowStop("Netscape Navigator could not be started:\r" + record_.NavigatorPath + "\r\r" +
@@ -55,10 +94,11 @@ void BrowserBridge::OpenInNavigator() {
 }
 
 void BrowserBridge::OpenInExplorer() {
+  if (released_) return;
   // Waiting messages are processed below and may run another action, which
   // composes its own address; this hand-off keeps the one it was given.
   const std::string address = record_.PendingAddress;
-  if (RefuseOptionLike(address)) return;
+  if (platform_.automation->NavigateUsesCommandLine() && RefuseOptionLike(address)) return;
 
   platform::WindowSystem& windows = *platform_.windows;
   bool fresh = false;
@@ -68,6 +108,8 @@ void BrowserBridge::OpenInExplorer() {
   } else {
     windows.ActivateWindowByTitle(kExplorerTitle);
     windows.ProcessWaitingMessages();
+    // Those messages may have been the user quitting.
+    if (released_) return;
     // An Explorer the user opened by hand is not ours to drive.
     if (!record_.ExplorerObject) {
       if (!CreateExplorerObject()) return;
@@ -86,12 +128,13 @@ void BrowserBridge::OpenInExplorer() {
 }
 
 void BrowserBridge::Release() {
+  released_ = true;
   record_.ExplorerObject.reset();
-  platform_.dde->EndConversation();
+  platform_.dde->EndConversation(platform::DdeClient::Clock::now() + kDdeTimeout);
 }
 
 bool BrowserBridge::RefuseOptionLike(const std::string& address) {
-  if (address.empty() || address.front() != '-') return false;
+  if (!ReadsAsOption(address)) return false;
   ShowStop("This address begins with \"-\", so the browser would take it for an option.\r" +
            std::string("It was not opened:\r\r") + address);
   return true;

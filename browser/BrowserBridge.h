@@ -19,7 +19,8 @@ class BrowserBridge : public AddressOpener {
  public:
   // Longest address Navigator's open-URL request takes.
   static constexpr std::size_t kNavigatorMaxAddress = 238;
-  // How long a Navigator that answered the conversation may take to accept it.
+  // The longest a Navigator hand-off waits for the conversation, from ending
+  // the one before it to the answer; then Navigator is started instead.
   static constexpr std::chrono::milliseconds kDdeTimeout{5000};
 
   BrowserBridge(ProgramRecord& record, platform::Platform& platform, UserPrompt& prompt);
@@ -27,6 +28,7 @@ class BrowserBridge : public AddressOpener {
   void OpenInNavigator();
   void OpenInExplorer();
   // Shutdown: lets go of the automation object and the open conversation.
+  // From here on no hand-off opens anything.
   void Release();
 
  private:
@@ -38,9 +40,15 @@ class BrowserBridge : public AddressOpener {
   ProgramRecord& record_;
   platform::Platform& platform_;
   UserPrompt& prompt_;
+  bool released_ = false;
 };
 
 // Characters as the user sees them: the UTF-8 sequences of the text.
 std::size_t CharacterCount(const std::string& utf8);
+
+// Whether a program given the address as an argument would take it for an
+// option: browsers trim blanks (and Unicode white space) before they look for
+// a leading "-".
+bool ReadsAsOption(const std::string& address);
 
 }  // namespace fendrel

@@ -17,6 +17,9 @@ class AutomationObject {
 class AutomationFactory {
  public:
   virtual ~AutomationFactory() = default;
+  // Whether Navigate hands its address to a program as a command-line
+  // argument, where the program may read it as an option.
+  virtual bool NavigateUsesCommandLine() const { return false; }
   // nullptr with a reason when the object cannot be created.
   virtual std::unique_ptr<AutomationObject> Create(const std::string& prog_id,
                                                    std::string& reason) = 0;

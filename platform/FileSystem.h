@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace fendrel::platform {
 
@@ -20,8 +21,36 @@ struct WriteResult {
 // Writes a temporary file in the same folder, flushes it to disk, puts it in
 // place of `path` in one step and syncs the folder: a crash leaves the old
 // file or the new one, never a mix. A read-only file is refused like a
-// read-only folder; on failure the old file is untouched.
+// read-only folder; on failure the old file is untouched. A `path` that is a
+// symbolic link stays one: the file it leads to is replaced, in its own folder.
+// On Linux, temporary files that killed saves left there are cleared once they
+// are a minute old; no other file is ever removed. On Windows the system names
+// the temporary file and nothing is ever removed.
 WriteResult ReplaceFileAtomically(const std::string& path, const std::string& bytes);
+
+// The name of a save's temporary file beside `file_name`: a leading dot, the
+// name, six letters or digits and ".tmp", e.g. ".fendrel.ini.Ab12Cd.tmp".
+// Nobody names a file so, which is what lets the clean-up take only these.
+inline constexpr std::size_t kTemporaryTagLength = 6;
+inline constexpr std::string_view kTemporaryEnding = ".tmp";
+
+inline std::string TemporaryName(const std::string& file_name, const std::string& tag) {
+  return "." + file_name + "." + tag + std::string(kTemporaryEnding);
+}
+
+inline bool IsTemporaryName(std::string_view candidate, const std::string& file_name) {
+  const std::size_t tag_at = 1 + file_name.size() + 1;
+  if (candidate.size() != tag_at + kTemporaryTagLength + kTemporaryEnding.size() ||
+      candidate.substr(0, tag_at) != "." + file_name + "." ||
+      candidate.substr(tag_at + kTemporaryTagLength) != kTemporaryEnding) {
+    return false;
+  }
+  for (const char c : candidate.substr(tag_at, kTemporaryTagLength)) {
+    const bool alnum = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    if (!alnum) return false;
+  }
+  return true;
+}
 
 // The folder that holds the running executable, without a trailing separator.
 std::string ProgramDirectory();

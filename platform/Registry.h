@@ -32,6 +32,8 @@ class Registry {
   // Opens a key for reading values; nullptr when it cannot be opened.
   virtual std::unique_ptr<RegistryKey> OpenKeyForRead(RegistryHive hive,
                                                       const std::string& path) = 0;
+  // The bytes of a string value as the program keeps text, in UTF-8.
+  virtual std::string StringValueText(const std::string& bytes) const { return bytes; }
 };
 
 }  // namespace fendrel::platform

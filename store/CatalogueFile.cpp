@@ -18,14 +18,19 @@ using Field = std::string EngineEntry::*;
 
 std::string SectionOf(int n) { return std::to_string(n); }
 
-// A count the file cannot be trusted with is clamped to what the catalogue holds.
+// A count the file cannot be trusted with is clamped to what the catalogue
+// holds. Without a number, the entries are those present from [1] on, so
+// nothing the file holds is overwritten at exit.
 int ReadCount(const ProfileStore& store) {
   const auto number = ParseNumber(store.Read("engines", "total"));
-  if (!number) return 0;
-  return static_cast<int>(std::clamp<long>(*number, 0, EngineCatalogue::kCapacity));
+  if (number) return static_cast<int>(std::clamp<long>(*number, 0, EngineCatalogue::kCapacity));
+  int count = 0;
+  while (count < EngineCatalogue::kCapacity && store.HasSection(SectionOf(count + 1))) ++count;
+  return count;
 }
 
-void ReadField(const ProfileStore& store, EngineCatalogue& catalogue, const char* key, Field field) {
+void ReadField(const ProfileStore& store, EngineCatalogue& catalogue, const char* key,
+               Field field) {
   for (int n = 1; n <= catalogue.EngineCount; ++n) {
     catalogue.Slot(n).*field = store.Read(SectionOf(n), key);
   }
@@ -62,7 +67,7 @@ void SaveEntry(ProfileStore& store, const EngineCatalogue& catalogue, int n) {
   store.Write(section, "adv", entry.advanced);
   store.Write(section, "pre", entry.prefix);
   store.Write(section, "suf", entry.suffix);
-  store.Write(section, "pic", entry.logo);
+  store.Write(section, "pic", StoredLogoPath(store.Directory(), entry.logo));
 }
 
 void RetireEntry(ProfileStore& store, int n) {

@@ -57,29 +57,38 @@ constexpr const char* kDefaultNewline = "\n";
 
 IniDocument IniDocument::Parse(std::string_view bytes) {
   IniDocument doc;
-  DecodedText decoded = DecodeText(bytes);
-  doc.encoding_ = decoded.encoding;
+  const DetectedEncoding detected = DetectEncoding(bytes);
+  doc.encoding_ = detected.encoding;
   doc.newline_ = kDefaultNewline;
   doc.sections_.emplace_back();
 
-  const std::string& text = decoded.utf8;
+  std::string_view body = bytes.substr(detected.mark_size);
+  const std::size_t unit = CodeUnitSize(doc.encoding_);
+  if (body.size() % unit != 0) {
+    doc.tail_ = std::string(body.substr(body.size() - 1));
+    body.remove_suffix(1);
+  }
+  const auto unit_at = [&](std::size_t at) { return CodeUnitAt(body, at, doc.encoding_); };
+
   bool newline_seen = false;
   std::size_t pos = 0;
-  while (pos < text.size()) {
+  while (pos < body.size()) {
     // A line ends at LF, CR LF, or a CR alone, as Windows reads profile files.
-    const std::size_t end = text.find_first_of("\r\n", pos);
-    Line line;
-    if (end == std::string::npos) {
-      line.text = text.substr(pos);
-      pos = text.size();
+    std::size_t end = pos;
+    if (unit == 1) {
+      end = std::min(body.find_first_of("\r\n", pos), body.size());
     } else {
-      line.text = text.substr(pos, end - pos);
-      if (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') {
-        line.eol = "\r\n";
-      } else {
-        line.eol = text[end];
-      }
-      pos = end + line.eol.size();
+      while (end < body.size() && unit_at(end) != '\r' && unit_at(end) != '\n') end += unit;
+    }
+    Line line;
+    line.raw = std::string(body.substr(pos, end - pos));
+    line.text = DecodeText(line.raw, doc.encoding_);
+    pos = end;
+    if (end < body.size()) {
+      const bool crlf =
+          unit_at(end) == '\r' && end + unit < body.size() && unit_at(end + unit) == '\n';
+      line.eol = crlf ? "\r\n" : std::string(1, static_cast<char>(unit_at(end)));
+      pos += line.eol.size() * unit;
       if (!newline_seen) {
         doc.newline_ = line.eol;
         newline_seen = true;
@@ -114,23 +123,47 @@ IniDocument IniDocument::Parse(std::string_view bytes) {
   return doc;
 }
 
-std::string IniDocument::Serialize() const {
-  std::string text;
-  const auto append = [&text](const Line& line) {
-    if (line.dirty) {
-      text += line.key;
-      text += '=';
-      text += AsStored(line.value);
+std::optional<std::string> IniDocument::Join(TextEncoding target) const {
+  // A line moved into UTF-8 keeps its bytes when they already read as UTF-8.
+  const bool keeps_valid_utf8 = target == TextEncoding::Utf8 || target == TextEncoding::Utf8WithBom;
+  std::string out;
+  bool fits = true;
+  const auto append = [&](const Line& line) {
+    if (!line.written && (target == encoding_ || (keeps_valid_utf8 && IsValidUtf8(line.raw)))) {
+      out += line.raw;
+    } else if (std::optional<std::string> encoded = EncodeText(line.text, target)) {
+      out += *encoded;
     } else {
-      text += line.text;
+      fits = false;
     }
-    text += line.eol;
+    out += *EncodeText(line.eol, target);
   };
   for (const Section& section : sections_) {
     if (section.has_header) append(section.header);
     for (const Line& line : section.lines) append(line);
   }
-  return EncodeText(text, encoding_);
+  if (!fits) return std::nullopt;
+  return out;
+}
+
+std::string IniDocument::Serialize() const {
+  switch (encoding_) {
+    case TextEncoding::Windows1252: {
+      // Bytes that a later read would take for UTF-8 would come back as other
+      // characters: such a file is written as UTF-8 instead.
+      std::optional<std::string> kept = Join(TextEncoding::Windows1252);
+      if (kept && (!IsValidUtf8(*kept) || IsAscii(*kept))) return *kept;
+      const std::string utf8 = *Join(TextEncoding::Utf8);
+      return IsAscii(utf8) ? utf8 : std::string(ByteOrderMark(TextEncoding::Utf8WithBom)) + utf8;
+    }
+    case TextEncoding::Utf8: {
+      const std::string utf8 = *Join(TextEncoding::Utf8);
+      if (!edited_ || IsAscii(utf8)) return utf8;
+      return std::string(ByteOrderMark(TextEncoding::Utf8WithBom)) + utf8;
+    }
+    default:
+      return std::string(ByteOrderMark(encoding_)) + *Join(encoding_) + tail_;
+  }
 }
 
 IniDocument::Section* IniDocument::FindSection(std::string_view name) {
@@ -160,11 +193,13 @@ std::string IniDocument::Get(std::string_view section, std::string_view key) con
 }
 
 void IniDocument::Set(std::string_view section, std::string_view key, std::string_view value) {
+  edited_ = true;
   Line fresh;
   fresh.is_key = true;
   fresh.key = std::string(Trim(key));
   fresh.value = OneLine(value);
-  fresh.dirty = true;
+  fresh.text = fresh.key + '=' + AsStored(fresh.value);
+  fresh.written = true;
   fresh.eol = newline_;
 
   Section* target = FindSection(section);
@@ -181,6 +216,7 @@ void IniDocument::Set(std::string_view section, std::string_view key, std::strin
     added.name = std::string(Trim(section));
     added.has_header = true;
     added.header.text = "[" + added.name + "]";
+    added.header.written = true;
     added.header.eol = newline_;
     added.lines.push_back(std::move(fresh));
     sections_.push_back(std::move(added));
@@ -192,8 +228,10 @@ void IniDocument::Set(std::string_view section, std::string_view key, std::strin
     Line& line = target->lines[i];
     if (!line.is_key) continue;
     if (SameName(line.key, fresh.key)) {
+      // The line keeps the spelling of its key.
       line.value = fresh.value;
-      line.dirty = true;
+      line.text = line.key + '=' + AsStored(line.value);
+      line.written = true;
       return;
     }
     insert_at = i + 1;
@@ -213,6 +251,7 @@ bool IniDocument::Remove(std::string_view section, std::string_view key) {
     return line.is_key && SameName(line.key, wanted);
   });
   if (it == lines.end()) return false;
+  edited_ = true;
   const bool was_last_line = (it + 1 == lines.end());
   const std::string eol = it->eol;
   lines.erase(it);

@@ -39,6 +39,10 @@ bool ProfileStore::Has(const std::string& section, const std::string& key) const
   return document_.Find(section, key).has_value();
 }
 
+bool ProfileStore::HasSection(const std::string& section) const {
+  return document_.HasSection(section);
+}
+
 std::string ProfileStore::Read(const std::string& section, const std::string& key) const {
   return document_.Get(section, key);
 }
@@ -59,9 +63,13 @@ void ProfileStore::Retire(const std::string& section, const std::string& key) {
 }
 
 SaveOutcome ProfileStore::Save() {
+  // Saving would put settings in place of a file whose content was never
+  // read; that stays so for the whole run.
   if (!unreadable_.empty()) {
-    return {false, "the file could not be read at start-up (" + unreadable_ +
-                       "), so it is left as it is"};
+    return {false,
+            "the file could not be read when Fendrel started (" + unreadable_ +
+                "), so this run knows nothing of what it holds and leaves it as it is",
+            false};
   }
   const platform::WriteResult written =
       platform::ReplaceFileAtomically(FilePath(), document_.Serialize());

@@ -8,7 +8,8 @@ namespace fendrel {
 
 struct SaveOutcome {
   bool ok = true;
-  std::string reason;  // why a save failed, for the user
+  std::string reason;          // why a save failed, for the user
+  bool retry_can_help = true;  // false when no later try in this run can succeed
 };
 
 // The settings file's access component: the file is read once, every read and
@@ -25,6 +26,7 @@ class ProfileStore {
   bool StartedFromShipped() const { return from_shipped_; }
 
   bool Has(const std::string& section, const std::string& key) const;
+  bool HasSection(const std::string& section) const;
   std::string Read(const std::string& section, const std::string& key) const;
   void Write(const std::string& section, const std::string& key, const std::string& value);
   void Write(const std::string& section, const std::string& key, long value);

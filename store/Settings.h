@@ -39,7 +39,8 @@ struct WindowEdgesTwips {
 void LoadSettings(ProgramRecord& record);
 
 // Writes the whole record and replaces the file once. On failure the old file
-// is untouched and ProfileStore::Save() may be tried again.
+// is untouched, and ProfileStore::Save() may be tried again where the outcome
+// says that a retry can help.
 SaveOutcome SaveSettings(ProgramRecord& record, SetupControls& setup, WindowEdgesTwips edges,
                          UserPrompt& prompt);
 

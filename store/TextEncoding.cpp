@@ -1,7 +1,6 @@
 #include "store/TextEncoding.h"
 
 #include <array>
-#include <cstdint>
 
 namespace fendrel {
 namespace {
@@ -14,6 +13,28 @@ constexpr std::array<char32_t, 32> kHighControls = {
     0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+constexpr std::string_view kUtf16LeMark = "\xFF\xFE";
+constexpr std::string_view kUtf16BeMark = "\xFE\xFF";
+constexpr char32_t kReplacement = 0xFFFD;
+
+bool IsUtf16(TextEncoding encoding) {
+  return encoding == TextEncoding::Utf16Le || encoding == TextEncoding::Utf16Be;
+}
+
+char32_t FromWindows1252(unsigned char b) {
+  return b >= 0x80 && b < 0xA0 ? kHighControls[b - 0x80] : char32_t{b};
+}
+
+// The Windows-1252 byte for a code point, or -1 when the code page has none.
+int ToWindows1252(char32_t c) {
+  if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<int>(c);
+  for (std::size_t k = 0; k < kHighControls.size(); ++k) {
+    if (kHighControls[k] == c) return static_cast<int>(0x80 + k);
+  }
+  return -1;
+}
 
 void AppendUtf8(std::string& out, char32_t c) {
   if (c < 0x80) {
@@ -30,6 +51,21 @@ void AppendUtf8(std::string& out, char32_t c) {
     out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
     out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
     out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+void AppendUtf16(std::string& out, char32_t c, TextEncoding encoding) {
+  const auto unit = [&](char32_t u) {
+    const char high = static_cast<char>(u >> 8);
+    const char low = static_cast<char>(u & 0xFF);
+    out += encoding == TextEncoding::Utf16Le ? low : high;
+    out += encoding == TextEncoding::Utf16Le ? high : low;
+  };
+  if (c < 0x10000) {
+    unit(c);
+  } else {
+    unit(0xD800 + ((c - 0x10000) >> 10));
+    unit(0xDC00 + ((c - 0x10000) & 0x3FF));
   }
 }
 
@@ -61,76 +97,111 @@ std::size_t NextUtf8(std::string_view s, std::size_t i, char32_t& c) {
   return len;
 }
 
-bool IsValidUtf8(std::string_view s) {
+// The next character of UTF-8 text; a byte that starts no valid sequence
+// stands for its Windows-1252 character.
+std::size_t NextCharacter(std::string_view s, std::size_t i, char32_t& c) {
+  const std::size_t n = NextUtf8(s, i, c);
+  if (n > 0) return n;
+  c = FromWindows1252(static_cast<unsigned char>(s[i]));
+  return 1;
+}
+
+}  // namespace
+
+bool IsValidUtf8(std::string_view bytes) {
   char32_t c;
-  for (std::size_t i = 0; i < s.size();) {
-    const std::size_t n = NextUtf8(s, i, c);
+  for (std::size_t i = 0; i < bytes.size();) {
+    const std::size_t n = NextUtf8(bytes, i, c);
     if (n == 0) return false;
     i += n;
   }
   return true;
 }
 
-// The Windows-1252 byte for a code point, or -1 when the code page has none.
-int ToWindows1252(char32_t c) {
-  if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<int>(c);
-  for (std::size_t k = 0; k < kHighControls.size(); ++k) {
-    if (kHighControls[k] == c) return static_cast<int>(0x80 + k);
-  }
-  return -1;
-}
-
-constexpr std::string_view kBom = "\xEF\xBB\xBF";
-
-}  // namespace
-
-DecodedText DecodeText(std::string_view bytes) {
-  DecodedText result;
-  if (bytes.substr(0, kBom.size()) == kBom && IsValidUtf8(bytes.substr(kBom.size()))) {
-    result.utf8.assign(bytes.substr(kBom.size()));
-    result.encoding = TextEncoding::Utf8WithBom;
-    return result;
-  }
-  if (IsValidUtf8(bytes)) {
-    result.utf8.assign(bytes);
-    result.encoding = TextEncoding::Utf8;
-    return result;
-  }
-  result.encoding = TextEncoding::Windows1252;
-  result.utf8.reserve(bytes.size() + bytes.size() / 8);
+bool IsAscii(std::string_view bytes) {
   for (const char ch : bytes) {
-    const auto b = static_cast<unsigned char>(ch);
-    AppendUtf8(result.utf8, b >= 0x80 && b < 0xA0 ? kHighControls[b - 0x80] : char32_t{b});
-  }
-  return result;
-}
-
-bool FitsWindows1252(std::string_view utf8) {
-  char32_t c;
-  for (std::size_t i = 0; i < utf8.size();) {
-    const std::size_t n = NextUtf8(utf8, i, c);
-    if (n == 0 || ToWindows1252(c) < 0) return false;
-    i += n;
+    if (static_cast<unsigned char>(ch) >= 0x80) return false;
   }
   return true;
 }
 
-std::string EncodeText(std::string_view utf8, TextEncoding encoding) {
-  if (encoding == TextEncoding::Utf8WithBom) return std::string(kBom) + std::string(utf8);
-  if (encoding == TextEncoding::Utf8 || !FitsWindows1252(utf8)) return std::string(utf8);
+DetectedEncoding DetectEncoding(std::string_view bytes) {
+  for (const TextEncoding marked :
+       {TextEncoding::Utf8WithBom, TextEncoding::Utf16Le, TextEncoding::Utf16Be}) {
+    const std::string_view mark = ByteOrderMark(marked);
+    if (bytes.substr(0, mark.size()) == mark) return {marked, mark.size()};
+  }
+  return {IsValidUtf8(bytes) ? TextEncoding::Utf8 : TextEncoding::Windows1252, 0};
+}
+
+std::string_view ByteOrderMark(TextEncoding encoding) {
+  switch (encoding) {
+    case TextEncoding::Utf8WithBom:
+      return kUtf8Mark;
+    case TextEncoding::Utf16Le:
+      return kUtf16LeMark;
+    case TextEncoding::Utf16Be:
+      return kUtf16BeMark;
+    default:
+      return {};
+  }
+}
+
+std::size_t CodeUnitSize(TextEncoding encoding) { return IsUtf16(encoding) ? 2 : 1; }
+
+char32_t CodeUnitAt(std::string_view bytes, std::size_t at, TextEncoding encoding) {
+  const auto byte = [&](std::size_t i) { return char32_t{static_cast<unsigned char>(bytes[i])}; };
+  if (encoding == TextEncoding::Utf16Le) return byte(at) | byte(at + 1) << 8;
+  if (encoding == TextEncoding::Utf16Be) return byte(at) << 8 | byte(at + 1);
+  return byte(at);
+}
+
+std::string DecodeText(std::string_view bytes, TextEncoding encoding) {
   std::string out;
-  out.reserve(utf8.size());
+  out.reserve(bytes.size() + bytes.size() / 8);
+  if (encoding == TextEncoding::Windows1252) {
+    for (const char ch : bytes) AppendUtf8(out, FromWindows1252(static_cast<unsigned char>(ch)));
+  } else if (IsUtf16(encoding)) {
+    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+      char32_t c = CodeUnitAt(bytes, i, encoding);
+      if (c >= 0xD800 && c <= 0xDBFF && i + 3 < bytes.size()) {
+        const char32_t low = CodeUnitAt(bytes, i + 2, encoding);
+        if (low >= 0xDC00 && low <= 0xDFFF) {
+          c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
+          i += 2;
+        }
+      }
+      AppendUtf8(out, c >= 0xD800 && c <= 0xDFFF ? kReplacement : c);
+    }
+  } else if (IsValidUtf8(bytes)) {
+    out.assign(bytes);
+  } else {
+    char32_t c;
+    for (std::size_t i = 0; i < bytes.size();) {
+      i += NextCharacter(bytes, i, c);
+      AppendUtf8(out, c);
+    }
+  }
+  return out;
+}
+
+std::optional<std::string> EncodeText(std::string_view utf8, TextEncoding encoding) {
+  if (encoding == TextEncoding::Utf8 || encoding == TextEncoding::Utf8WithBom) {
+    return std::string(utf8);
+  }
+  std::string out;
+  out.reserve(utf8.size() * CodeUnitSize(encoding));
   char32_t c;
-  bool high = false;
   for (std::size_t i = 0; i < utf8.size();) {
-    i += NextUtf8(utf8, i, c);
+    i += NextCharacter(utf8, i, c);
+    if (IsUtf16(encoding)) {
+      AppendUtf16(out, c, encoding);
+      continue;
+    }
     const int byte = ToWindows1252(c);
-    high = high || byte >= 0x80;
+    if (byte < 0) return std::nullopt;
     out += static_cast<char>(byte);
   }
-  // Bytes that happen to read as UTF-8 would come back as other characters
-  // (the byte that made the file Windows-1252 may have been written over).
-  if (high && IsValidUtf8(out)) return std::string(utf8);
   return out;
 }
 

@@ -5,11 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cctype>
 #include <cerrno>
-#include <ctime>
 #include <climits>
 #include <cstring>
+#include <ctime>
 #include <string>
 
 namespace fendrel::platform {
@@ -39,28 +38,46 @@ bool WriteAll(int fd, const std::string& bytes) {
 
 // A save killed part-way leaves its temporary file behind. Those of earlier
 // runs go; a recent one may belong to another copy of the program saving now.
+// Only names of the temporary form are touched, never a file a person made.
 void RemoveLeftoverTemporaries(const std::string& folder, const std::string& name) {
   DIR* dir = ::opendir(folder.c_str());
   if (dir == nullptr) return;
-  const std::string prefix = name + ".";
   const time_t now = ::time(nullptr);
   while (const dirent* entry = ::readdir(dir)) {
-    const std::string candidate = entry->d_name;
-    if (candidate.size() != prefix.size() + 6 || candidate.compare(0, prefix.size(), prefix) != 0) {
-      continue;
-    }
-    bool generated = true;
-    for (std::size_t i = prefix.size(); i < candidate.size(); ++i) {
-      generated = generated && std::isalnum(static_cast<unsigned char>(candidate[i]));
-    }
-    const std::string path = folder + "/" + candidate;
+    if (!IsTemporaryName(entry->d_name, name)) continue;
+    const std::string path = folder + "/" + entry->d_name;
     struct stat info {};
-    if (generated && ::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
-        now - info.st_mtime > 60) {
+    if (::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && now - info.st_mtime > 60) {
       ::unlink(path.c_str());
     }
   }
   ::closedir(dir);
+}
+
+// The file that `path` leads to through any chain of symbolic links, relative
+// targets taken from the folder of the link that names them. A target that
+// does not exist yet is where the file will be made.
+bool FollowLinks(std::string& path, int& error) {
+  constexpr int kMostLinks = 40;  // as the kernel allows
+  for (int hop = 0; hop <= kMostLinks; ++hop) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0) {
+      if (errno == ENOENT) return true;
+      error = errno;
+      return false;
+    }
+    if (!S_ISLNK(info.st_mode)) return true;
+    std::string target(PATH_MAX, '\0');
+    const ssize_t n = ::readlink(path.c_str(), target.data(), target.size());
+    if (n < 0) {
+      error = errno;
+      return false;
+    }
+    target.resize(static_cast<std::size_t>(n));
+    path = !target.empty() && target.front() == '/' ? target : FolderOf(path) + "/" + target;
+  }
+  error = ELOOP;
+  return false;
 }
 
 }  // namespace
@@ -90,7 +107,12 @@ ReadResult ReadWholeFile(const std::string& path) {
   return result;
 }
 
-WriteResult ReplaceFileAtomically(const std::string& path, const std::string& bytes) {
+WriteResult ReplaceFileAtomically(const std::string& link_or_file, const std::string& bytes) {
+  // Renaming over a symbolic link would put a plain file in its place and
+  // leave the file it names behind with the old text.
+  std::string path = link_or_file;
+  if (int error = 0; !FollowLinks(path, error)) return {false, ErrorText(error)};
+
   // Root may write anything, so a read-only file is refused by its mode, as
   // the user meant it.
   mode_t mode = 0644;
@@ -103,9 +125,10 @@ WriteResult ReplaceFileAtomically(const std::string& path, const std::string& by
   }
 
   const std::string folder = FolderOf(path);
-  RemoveLeftoverTemporaries(folder, path.substr(path.rfind('/') + 1));
-  std::string temp = path + ".XXXXXX";
-  const int fd = ::mkstemp(temp.data());
+  const std::string name = path.substr(path.rfind('/') + 1);
+  RemoveLeftoverTemporaries(folder, name);
+  std::string temp = folder + "/" + TemporaryName(name, std::string(kTemporaryTagLength, 'X'));
+  const int fd = ::mkstemps(temp.data(), static_cast<int>(kTemporaryEnding.size()));
   if (fd < 0) return {false, ErrorText(errno)};
 
   const auto fail = [&](int error) {

@@ -8,9 +8,12 @@ namespace fendrel::platform::posix {
 // command-line road at once.
 class PosixDdeClient : public DdeClient {
  public:
-  void EndConversation() override {}
-  bool OpenConversation(const std::string&, const std::string&) override { return false; }
-  bool RequestText(const std::string&, std::chrono::milliseconds) override { return false; }
+  void EndConversation(Clock::time_point) override {}
+  bool ItemFits(const std::string&) const override { return true; }
+  bool OpenConversation(const std::string&, const std::string&, Clock::time_point) override {
+    return false;
+  }
+  bool RequestText(const std::string&, Clock::time_point) override { return false; }
 };
 
 }  // namespace fendrel::platform::posix

@@ -2,70 +2,68 @@
 
 #include <fcntl.h>
 #include <signal.h>
-#include <sys/syscall.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <system_error>
+#include <thread>
+
+extern char** environ;
 
 namespace fendrel::platform::posix {
 
 namespace {
 
-// Stage of the start that failed, sent back with its errno.
-enum Stage : int { kSetup = 1, kFork = 2, kExec = 3 };
+// posix_spawn makes the process without copying ours (a fork of this
+// program's 30 MB took milliseconds), and reports a failed exec itself.
+class SpawnSettings {
+ public:
+  SpawnSettings() {
+    posix_spawnattr_init(&attributes_);
+    posix_spawn_file_actions_init(&actions_);
+    // A session of its own: no terminal of ours, no signal meant for our group.
+    short flags = POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF;
+    sigset_t none;
+    sigemptyset(&none);
+    posix_spawnattr_setsigmask(&attributes_, &none);
+    // Whatever this program ignores or handles, the browser starts with the defaults.
+    sigset_t all;
+    sigfillset(&all);
+    posix_spawnattr_setsigdefault(&attributes_, &all);
+    posix_spawnattr_setflags(&attributes_, flags);
+    posix_spawn_file_actions_addopen(&actions_, 0, "/dev/null", O_RDWR, 0);
+    posix_spawn_file_actions_adddup2(&actions_, 0, 1);
+    posix_spawn_file_actions_adddup2(&actions_, 0, 2);
+    // Descriptors this program opened without close-on-exec stay here.
+    posix_spawn_file_actions_addclosefrom_np(&actions_, 3);
+  }
+  SpawnSettings(const SpawnSettings&) = delete;
+  SpawnSettings& operator=(const SpawnSettings&) = delete;
+  ~SpawnSettings() {
+    posix_spawn_file_actions_destroy(&actions_);
+    posix_spawnattr_destroy(&attributes_);
+  }
+  const posix_spawnattr_t* attributes() const { return &attributes_; }
+  const posix_spawn_file_actions_t* actions() const { return &actions_; }
 
-struct Failure {
-  int stage = 0;
-  int error = 0;
+ private:
+  posix_spawnattr_t attributes_;
+  posix_spawn_file_actions_t actions_;
 };
 
-// Only async-signal-safe calls from here on: the parent may have threads.
-[[noreturn]] void Fail(int pipe, int stage) {
-  Failure failure{stage, errno};
-  [[maybe_unused]] ssize_t ignored = write(pipe, &failure, sizeof failure);
-  _exit(127);
-}
-
-[[noreturn]] void RunDetached(const char* program, char* const* argv, int report) {
-  if (setsid() < 0) Fail(report, kSetup);
-  const pid_t grandchild = fork();
-  if (grandchild < 0) Fail(report, kFork);
-  if (grandchild > 0) _exit(0);  // the grandchild is adopted by init
-
-  const int null = open("/dev/null", O_RDWR);
-  if (null < 0) Fail(report, kSetup);
-  if (dup2(null, 0) < 0 || dup2(null, 1) < 0 || dup2(null, 2) < 0) Fail(report, kSetup);
-  if (null > 2) close(null);
-#ifdef SYS_close_range
-  // Descriptors this program opened without close-on-exec stay here.
-  constexpr unsigned kCloseRangeCloexec = 1u << 2;
-  syscall(SYS_close_range, 3u, ~0u, kCloseRangeCloexec);
-#endif
-
-  sigset_t none;
-  sigemptyset(&none);
-  sigprocmask(SIG_SETMASK, &none, nullptr);
-  struct sigaction default_action {};
-  default_action.sa_handler = SIG_DFL;
-  for (int signal_number : {SIGPIPE, SIGCHLD, SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
-    sigaction(signal_number, &default_action, nullptr);
-  }
-
-  execv(program, argv);
-  Fail(report, kExec);
-}
-
-std::string Describe(const Failure& failure) {
-  const std::string error = std::strerror(failure.error);
-  switch (failure.stage) {
-    case kExec:
-      return error;
-    case kFork:
-      return "no new process could be made (" + error + ")";
-    default:
-      return "the new process could not be prepared (" + error + ")";
+// The program is our child until it ends; a thread of its own collects it
+// then, so that it never lingers as a zombie.
+void CollectWhenEnded(pid_t child) {
+  try {
+    std::thread([child] {
+      while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+      }
+    }).detach();
+  } catch (const std::system_error&) {
+    // No thread to spare: whoever adopts it when we end collects it.
   }
 }
 
@@ -89,44 +87,20 @@ bool PosixProcessStarter::StartProgram(const std::string& program,
     }
   }
 
-  // Everything the child needs is made before the fork.
   std::vector<char*> argv;
   argv.push_back(const_cast<char*>(program.c_str()));
   for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
 
-  int report[2];
-  if (pipe2(report, O_CLOEXEC) < 0) {
-    reason = std::string("no pipe for the start (") + std::strerror(errno) + ")";
+  static const SpawnSettings settings;
+  pid_t child = 0;
+  const int error = posix_spawn(&child, program.c_str(), settings.actions(),
+                                settings.attributes(), argv.data(), environ);
+  if (error != 0) {
+    reason = std::strerror(error);
     return false;
   }
-  const pid_t child = fork();
-  if (child < 0) {
-    const int error = errno;
-    close(report[0]);
-    close(report[1]);
-    reason = std::string("no new process could be made (") + std::strerror(error) + ")";
-    return false;
-  }
-  if (child == 0) {
-    close(report[0]);
-    RunDetached(program.c_str(), argv.data(), report[1]);
-  }
-
-  close(report[1]);
-  while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
-  }
-  // End of file without a word means the program was executed.
-  Failure failure;
-  ssize_t got;
-  do {
-    got = read(report[0], &failure, sizeof failure);
-  } while (got < 0 && errno == EINTR);
-  close(report[0]);
-  if (got == static_cast<ssize_t>(sizeof failure)) {
-    reason = Describe(failure);
-    return false;
-  }
+  CollectWhenEnded(child);
   return true;
 }
 

@@ -18,6 +18,7 @@ class UrlOpenerAutomation : public AutomationFactory {
                       EnvironmentLookup environment = ProcessEnvironment());
   std::unique_ptr<AutomationObject> Create(const std::string& prog_id,
                                            std::string& reason) override;
+  bool NavigateUsesCommandLine() const override { return true; }
 
  private:
   std::shared_ptr<ProcessStarter> starter_;

@@ -37,6 +37,12 @@ std::wstring FolderOf(const std::wstring& path) {
   return path.substr(0, cut);
 }
 
+std::wstring Join(const std::wstring& folder, const std::wstring& name) {
+  const bool ends_in_separator =
+      !folder.empty() && (folder.back() == L'\\' || folder.back() == L'/');
+  return ends_in_separator ? folder + name : folder + L"\\" + name;
+}
+
 WriteResult Failure(const std::string& what, DWORD code) {
   return {false, what + ": " + SystemErrorText(code)};
 }
@@ -50,6 +56,23 @@ bool WriteAll(HANDLE file, const std::string& bytes) {
     written_total += written;
   }
   return true;
+}
+
+// A new, empty temporary file beside the settings, named by the system so
+// that no two saves meet; a save killed part-way leaves it behind, and it is
+// never removed by a later one.
+HANDLE CreateTemporaryFile(const std::wstring& folder, std::wstring& temporary) {
+  wchar_t name[MAX_PATH];
+  if (GetTempFileNameW(folder.c_str(), L"fen", 0, name) == 0) return INVALID_HANDLE_VALUE;
+  temporary = name;
+  HANDLE file = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, TRUNCATE_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) {
+    const DWORD code = GetLastError();
+    DeleteFileW(temporary.c_str());
+    SetLastError(code);
+  }
+  return file;
 }
 
 }  // namespace
@@ -97,40 +120,35 @@ WriteResult ReplaceFileAtomically(const std::string& path, const std::string& by
     return Failure("A folder has the file's name", ERROR_ACCESS_DENIED);
   }
 
-  wchar_t temporary[MAX_PATH + 1] = {};
-  if (GetTempFileNameW(FolderOf(target).c_str(), L"fen", 0, temporary) == 0) {
-    return Failure("No temporary file could be made next to it", GetLastError());
-  }
+  const std::wstring folder = FolderOf(target);
+  std::wstring temporary;
   {
-    FileHandle file(CreateFileW(temporary, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                FILE_ATTRIBUTE_NORMAL, nullptr));
+    FileHandle file(CreateTemporaryFile(folder, temporary));
     if (!file.valid()) {
-      DWORD code = GetLastError();
-      DeleteFileW(temporary);
-      return Failure("The temporary file could not be opened", code);
+      return Failure("No temporary file could be made next to it", GetLastError());
     }
     if (!WriteAll(file.get(), bytes) || !FlushFileBuffers(file.get())) {
       DWORD code = GetLastError();
       file.Close();
-      DeleteFileW(temporary);
+      DeleteFileW(temporary.c_str());
       return Failure("The temporary file could not be written", code);
     }
     if (!file.Close()) {
       DWORD code = GetLastError();
-      DeleteFileW(temporary);
+      DeleteFileW(temporary.c_str());
       return Failure("The temporary file could not be closed", code);
     }
   }
 
   // ReplaceFileW keeps the old file's attributes and permissions; a file that
   // does not exist yet is simply moved into place.
-  BOOL replaced = exists ? ReplaceFileW(target.c_str(), temporary, nullptr,
+  BOOL replaced = exists ? ReplaceFileW(target.c_str(), temporary.c_str(), nullptr,
                                         REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)
-                         : MoveFileExW(temporary, target.c_str(),
+                         : MoveFileExW(temporary.c_str(), target.c_str(),
                                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
   if (!replaced) {
     DWORD code = GetLastError();
-    DeleteFileW(temporary);
+    DeleteFileW(temporary.c_str());
     return Failure("The file could not be replaced", code);
   }
   return {};

@@ -1,29 +1,31 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/DdeClient.h"
+#include "platform/win32/DdeConversation.h"
 
 namespace fendrel::platform::win32 {
 
-// A DDEML client instance of its own, set up on first use. Service, topic and
-// item travel in the system's ANSI code page, as an ANSI server expects them.
+// The conversation runs on a thread of its own (DdeConversation), so that no
+// wait outlasts its deadline, not even the end of a conversation whose server
+// stopped answering. Service, topic and item travel in the system's ANSI code
+// page, as an ANSI server expects them.
 class Win32DdeClient : public DdeClient {
  public:
-  Win32DdeClient() = default;
-  Win32DdeClient(const Win32DdeClient&) = delete;
-  Win32DdeClient& operator=(const Win32DdeClient&) = delete;
-  ~Win32DdeClient() override;
+  // The most characters a DDE string holds.
+  static constexpr int kMaxStringLength = 255;
 
-  void EndConversation() override;
-  bool OpenConversation(const std::string& service, const std::string& topic) override;
-  // A refused or timed-out request also ends the conversation: one that failed
-  // is of no further use, and ending it now keeps the wait in one place.
-  bool RequestText(const std::string& item, std::chrono::milliseconds timeout) override;
+  void EndConversation(Clock::time_point deadline) override;
+  bool ItemFits(const std::string& item) const override;
+  bool OpenConversation(const std::string& service, const std::string& topic,
+                        Clock::time_point deadline) override;
+  // A refused or timed-out request also ends the conversation: one that
+  // failed is of no further use.
+  bool RequestText(const std::string& item, Clock::time_point deadline) override;
 
  private:
-  bool Initialize();
-
-  unsigned long instance_ = 0;
-  void* conversation_ = nullptr;
+  std::unique_ptr<DdeConversation> conversation_;
 };
 
 }  // namespace fendrel::platform::win32

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "platform/win32/WideText.h"
+
 namespace fendrel::platform::win32 {
 namespace {
 
@@ -49,6 +51,10 @@ std::unique_ptr<RegistryKey> Win32Registry::OpenKeyForRead(RegistryHive hive,
     return nullptr;
   }
   return std::make_unique<Win32RegistryKey>(key);
+}
+
+std::string Win32Registry::StringValueText(const std::string& bytes) const {
+  return FromAnsiCodePage(bytes);
 }
 
 }  // namespace fendrel::platform::win32

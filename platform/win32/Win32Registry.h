@@ -4,10 +4,13 @@
 
 namespace fendrel::platform::win32 {
 
-// Values read with the ANSI registry functions, as the program always has.
+// Values read with the ANSI registry functions, as the program always has,
+// so a value's size counts the bytes of the system's ANSI code page.
 class Win32Registry : public Registry {
  public:
   std::unique_ptr<RegistryKey> OpenKeyForRead(RegistryHive hive, const std::string& path) override;
+  // From the ANSI code page.
+  std::string StringValueText(const std::string& bytes) const override;
 };
 
 }  // namespace fendrel::platform::win32

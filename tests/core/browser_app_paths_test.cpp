@@ -48,6 +48,30 @@ TEST(ReadAppPath, GivesPlainStringsWithTerminatorAndMarksEverythingElse) {
   }
 }
 
+// The 256 bytes are counted as read; the text comes back in UTF-8, longer.
+TEST(ReadAppPath, SizeRuleHoldsForTheBytesReadAndTheTextIsConverted) {
+  const std::string umlaut_folder = "C:\\Programme\\Netscape \xFC\\netscape.exe";
+  struct Case {
+    std::string stored;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {umlaut_folder + '\0', "C:\\Programme\\Netscape \xC3\xBC\\netscape.exe" + std::string(1, '\0')},
+      {std::string(255, '\xFC') + '\0', [] {
+         std::string text;
+         for (int i = 0; i < 255; ++i) text += "\xC3\xBC";
+         return text + '\0';
+       }()},
+      {std::string(256, '\xFC') + '\0', kMarker},
+  };
+  for (const Case& c : cases) {
+    FakeRegistry registry;
+    registry.latin1 = true;
+    registry.keys[kKey] = FakeValue{platform::kRegSz, c.stored};
+    EXPECT_EQ(Read(registry), c.expected);
+  }
+}
+
 TEST(ReadAppPath, KeyThatCannotBeOpenedGivesEmptyText) {
   FakeRegistry registry;
   EXPECT_EQ(Read(registry), "");

@@ -40,8 +40,32 @@ TEST_F(BridgeTest, NavigatorAnsweringTheConversationGetsTheAddressAndNoProcessSt
   Open("NN", kSearch);
   EXPECT_EQ(Events(), (Lines{"dde end", "dde open NETSCAPE|WWW_OpenUrl", "dde request"}));
   EXPECT_EQ(fake.dde->items, Lines{"\"" + kSearch + "\",,0xFFFFFFFF,0x0"});
-  EXPECT_EQ(fake.dde->timeouts[0], BrowserBridge::kDdeTimeout);
   EXPECT_TRUE(fake.starter->starts.empty());
+  EXPECT_TRUE(prompt.shown.empty());
+}
+
+TEST_F(BridgeTest, OneDeadlineBoundsTheWholeConversation) {
+  fake.dde->answers_open = true;
+  fake.dde->answers_request = false;
+  const auto before = platform::DdeClient::Clock::now();
+  Open("NN", kSearch);
+  const auto after = platform::DdeClient::Clock::now();
+  ASSERT_EQ(fake.dde->deadlines.size(), 3u);  // end, open, request
+  for (const auto& deadline : fake.dde->deadlines) {
+    EXPECT_EQ(deadline, fake.dde->deadlines[0]);
+  }
+  EXPECT_GE(fake.dde->deadlines[0], before + BrowserBridge::kDdeTimeout);
+  EXPECT_LE(fake.dde->deadlines[0], after + BrowserBridge::kDdeTimeout);
+  EXPECT_EQ(fake.starter->starts.size(), 1u);
+}
+
+TEST_F(BridgeTest, ItemThatCannotBeSentOpensNoConversation) {
+  fake.dde->answers_open = true;
+  fake.dde->item_fits = false;
+  Open("NN", kSearch);
+  EXPECT_EQ(Events(), (Lines{"dde end", "start " + kNavigator}));
+  ASSERT_EQ(fake.starter->starts.size(), 1u);
+  EXPECT_EQ(fake.starter->starts[0].arguments, Lines{kSearch});
   EXPECT_TRUE(prompt.shown.empty());
 }
 
@@ -136,21 +160,79 @@ TEST_F(BridgeTest, NavigatorThatCannotBeStartedIsNamedInAMessage) {
   EXPECT_EQ(prompt.shown.size(), 1u);
 }
 
-TEST_F(BridgeTest, AddressThatLooksLikeAnOptionIsRefusedOnBothRoads) {
-  fake.dde->answers_open = true;
-  for (const char* choice : {"NN", "IE"}) {
-    SCOPED_TRACE(choice);
-    prompt.shown.clear();
-    Open(choice, "--user-data-dir=/tmp/x http://evil.example/");
-    ASSERT_EQ(prompt.shown.size(), 1u);
-    EXPECT_NE(prompt.shown[0].text.find("begins with \"-\""), std::string::npos);
-    EXPECT_NE(prompt.shown[0].text.find("--user-data-dir=/tmp/x"), std::string::npos);
-    EXPECT_EQ(prompt.shown[0].icon, UserPrompt::Icon::Critical);
+TEST(ReadsAsOption, FirstCharacterAboveTheBlankDecides) {
+  struct Case {
+    std::string address;
+    bool option;
+  };
+  const Case cases[] = {
+      {"--user-data-dir=/tmp/x http://evil.example/", true},
+      {" --renderer-cmd-prefix=/tmp/x.sh?q=", true},
+      {"\t\n\r\v\f -x", true},
+      {std::string("\0\x01\x1F-x", 5), true},
+      {"\xC2\xA0-x", true},                      // no-break space
+      {"\xE3\x80\x80\xE2\x80\x8A\xC2\x85-x", true},  // ideographic, hair space, next line
+      {"-", true},
+      {"http://a-b.example/-x", false},
+      {" http://example.com/?q=-x", false},
+      {"\xE2\x80\x8B-x", false},  // a zero-width space is no white space
+      {"\xE2\x80\x94x", false},   // em dash
+      {"\x7F-x", false},
+      {"+-x", false},
+      {"", false},
+      {"   ", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ReadsAsOption(c.address), c.option) << "\"" << c.address << "\"";
   }
-  EXPECT_TRUE(Events().empty());
-  // A dash further in is ordinary.
-  Open("NN", "http://a-b.example/-x");
-  EXPECT_EQ(fake.dde->items.size(), 1u);
+}
+
+// Only where a program is started with the address as its argument: the
+// command line that follows a failed conversation, and an automation object
+// that hands its address on to a program.
+TEST(BridgeOptionRefusal, RefusedOnEveryRouteThatStartsAProgramAndNowhereElse) {
+  enum class Route { Conversation, CommandLine, ItemTooLong, ObjectCall, ObjectCommandLine };
+  struct Case {
+    const char* what;
+    Route route;
+    bool refused;
+  };
+  const Case routes[] = {
+      {"conversation answered", Route::Conversation, false},
+      {"no conversation, command line", Route::CommandLine, true},
+      {"item too long, command line", Route::ItemTooLong, true},
+      {"automation object", Route::ObjectCall, false},
+      {"automation object starting a program", Route::ObjectCommandLine, true},
+  };
+  for (const std::string address : {"--user-data-dir=/tmp/x", " \t--renderer-cmd-prefix=/tmp/x?q="}) {
+    for (const Case& c : routes) {
+      SCOPED_TRACE(std::string(c.what) + ": " + address);
+      FakePlatform fake;
+      ProgramRecord record;
+      record.NavigatorPath = kNavigator;
+      record.PendingAddress = address;
+      ScriptedPrompt prompt;
+      BrowserBridge bridge{record, fake.platform, prompt};
+      fake.dde->answers_open = c.route == Route::Conversation;
+      fake.dde->item_fits = c.route != Route::ItemTooLong;
+      fake.automation->uses_command_line = c.route == Route::ObjectCommandLine;
+      const bool explorer = c.route == Route::ObjectCall || c.route == Route::ObjectCommandLine;
+      record.BrowserChoice = explorer ? "IE" : "NN";
+      bridge.OpenAddress();
+
+      const bool opened = fake.events->Has("#1 Navigate " + address) ||
+                          !fake.starter->starts.empty() || !fake.dde->items.empty();
+      EXPECT_EQ(opened, !c.refused);
+      ASSERT_EQ(prompt.shown.size(), c.refused ? 1u : 0u);
+      if (c.refused) {
+        EXPECT_NE(prompt.shown[0].text.find("begins with \"-\""), std::string::npos);
+        EXPECT_NE(prompt.shown[0].text.find(address), std::string::npos);
+        EXPECT_EQ(prompt.shown[0].icon, UserPrompt::Icon::Critical);
+        EXPECT_TRUE(fake.starter->starts.empty());
+        EXPECT_TRUE(fake.automation->prog_ids.empty());
+      }
+    }
+  }
 }
 
 TEST_F(BridgeTest, ExplorerReusesItsObjectWhileItsWindowIsOpenAndRenewsItAfter) {
@@ -220,6 +302,44 @@ TEST_F(BridgeTest, ExplorerFailuresEndInAMessageAndTheProgramGoesOn) {
   Open("IE", kSearch);
   EXPECT_EQ(prompt.shown.size(), 3u);
   EXPECT_FALSE(fake.events->Has("#3 Navigate " + kSearch)) << "Navigate follows Visible only";
+}
+
+// The user quits while the Explorer hand-off processes waiting messages: the
+// shutdown releases everything, and nothing may be created or navigated after.
+TEST_F(BridgeTest, QuitWhileWaitingMessagesAreProcessedOpensNothing) {
+  for (bool object_held : {false, true}) {
+    SCOPED_TRACE(object_held ? "object held" : "window opened by hand");
+    FakePlatform local;
+    ProgramRecord local_record;
+    BrowserBridge local_bridge{local_record, local.platform, prompt};
+    if (object_held) {
+      local_record.BrowserChoice = "IE";
+      local_record.PendingAddress = "http://one.example/";
+      local_bridge.OpenAddress();
+    }
+    local.windows->explorer_window_open = true;
+    local.windows->on_messages = [&] { local_bridge.Release(); };
+    local.events->lines.clear();
+    local_record.BrowserChoice = "IE";
+    local_record.PendingAddress = kSearch;
+    local_bridge.OpenAddress();
+
+    Lines expected = {"find IEFrame", "activate " + kTitle, "messages"};
+    if (object_held) expected.push_back("#1 released");
+    expected.push_back("dde end");
+    EXPECT_EQ(local.events->lines, expected);
+    EXPECT_EQ(local_record.ExplorerObject, nullptr);
+
+    // Whatever else still comes in on the way out opens nothing either.
+    local.windows->on_messages = nullptr;
+    local_record.NavigatorPath = kNavigator;
+    for (const char* choice : {"IE", "NN"}) {
+      local_record.BrowserChoice = choice;
+      local_bridge.OpenAddress();
+    }
+    EXPECT_EQ(local.events->lines, expected);
+  }
+  EXPECT_TRUE(prompt.shown.empty());
 }
 
 TEST_F(BridgeTest, ExplorerNavigatesTheAddressItWasGivenWhenMessagesRunAnotherAction) {

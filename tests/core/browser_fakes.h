@@ -32,6 +32,22 @@ class FakeRegistry : public platform::Registry {
 
   std::map<std::string, std::optional<FakeValue>> keys;
   std::shared_ptr<Log> log = std::make_shared<Log>();
+  // Values stored in Latin-1, as an ANSI registry gives them.
+  bool latin1 = false;
+
+  std::string StringValueText(const std::string& bytes) const override {
+    if (!latin1) return bytes;
+    std::string utf8;
+    for (unsigned char byte : bytes) {
+      if (byte < 0x80) {
+        utf8 += static_cast<char>(byte);
+      } else {
+        utf8 += static_cast<char>(0xC0 | (byte >> 6));
+        utf8 += static_cast<char>(0x80 | (byte & 0x3F));
+      }
+    }
+    return utf8;
+  }
 
   std::unique_ptr<platform::RegistryKey> OpenKeyForRead(platform::RegistryHive,
                                                         const std::string& path) override {
@@ -80,18 +96,25 @@ class FakeDde : public platform::DdeClient {
   explicit FakeDde(std::shared_ptr<Events> events) : events_(std::move(events)) {}
   bool answers_open = false;
   bool answers_request = true;
+  bool item_fits = true;
   std::vector<std::string> items;
-  std::vector<std::chrono::milliseconds> timeouts;
+  std::vector<Clock::time_point> deadlines;  // of every call, in order
 
-  void EndConversation() override { events_->lines.push_back("dde end"); }
-  bool OpenConversation(const std::string& service, const std::string& topic) override {
+  void EndConversation(Clock::time_point deadline) override {
+    events_->lines.push_back("dde end");
+    deadlines.push_back(deadline);
+  }
+  bool ItemFits(const std::string&) const override { return item_fits; }
+  bool OpenConversation(const std::string& service, const std::string& topic,
+                        Clock::time_point deadline) override {
     events_->lines.push_back("dde open " + service + "|" + topic);
+    deadlines.push_back(deadline);
     return answers_open;
   }
-  bool RequestText(const std::string& item, std::chrono::milliseconds timeout) override {
+  bool RequestText(const std::string& item, Clock::time_point deadline) override {
     events_->lines.push_back("dde request");
     items.push_back(item);
-    timeouts.push_back(timeout);
+    deadlines.push_back(deadline);
     return answers_request;
   }
 
@@ -156,9 +179,11 @@ class FakeAutomation : public platform::AutomationFactory {
 
   explicit FakeAutomation(std::shared_ptr<Events> events) : events_(std::move(events)) {}
   bool can_create = true;
+  bool uses_command_line = false;
   std::shared_ptr<Behaviour> behaviour = std::make_shared<Behaviour>();
   std::vector<std::string> prog_ids;
 
+  bool NavigateUsesCommandLine() const override { return uses_command_line; }
   std::unique_ptr<platform::AutomationObject> Create(const std::string& prog_id,
                                                      std::string& reason) override {
     prog_ids.push_back(prog_id);

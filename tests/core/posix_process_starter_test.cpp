@@ -1,7 +1,10 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "TestFiles.h"
 #include "platform/posix/PosixProcessStarter.h"
@@ -45,15 +48,37 @@ TEST_F(Recorder, EachArgumentArrivesWholeByteForByte) {
   EXPECT_EQ(Recorded(), several);
 }
 
-TEST_F(Recorder, ProgramRunsDetachedWithNullStreams) {
+// Whether the process is gone, zombie included, within five seconds.
+bool EndsAndIsCollected(const std::string& pid) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (fs::exists("/proc/" + pid)) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return true;
+}
+
+TEST_F(Recorder, ProgramRunsInASessionOfItsOwnWithNullStreamsAndNoDescriptorOfOurs) {
+  // Ours, without close-on-exec, as a library may leave one.
+  const std::string ours = dir / "ours";
+  const int descriptor = open(ours.c_str(), O_CREAT | O_WRONLY, 0644);
+  ASSERT_GE(descriptor, 3);
   std::string reason;
-  ASSERT_TRUE(starter.StartProgram(recorder, {"x"}, reason)) << reason;
+  const bool started = starter.StartProgram(recorder, {"x"}, reason);
+  close(descriptor);
+  ASSERT_TRUE(started) << reason;
   Recorded();
+
   const std::string facts = test::ReadBytes(record + ".facts");
   EXPECT_NE(facts.find("stdin=/dev/null\nstdout=/dev/null\nstderr=/dev/null\n"), std::string::npos)
       << facts;
-  EXPECT_EQ(facts.find("ppid=" + std::to_string(getpid()) + "\n"), std::string::npos) << facts;
   EXPECT_EQ(facts.find("sid=" + std::to_string(getsid(0)) + "\n"), std::string::npos) << facts;
+  EXPECT_EQ(facts.find("fd=" + ours + "\n"), std::string::npos) << facts;
+  EXPECT_NE(facts.find("fd=/dev/null\n"), std::string::npos) << facts;
+
+  const std::size_t at = facts.find("pid=") + 4;
+  const std::string pid = facts.substr(at, facts.find('\n', at) - at);
+  EXPECT_TRUE(EndsAndIsCollected(pid)) << "process " << pid << " was left behind";
   EXPECT_TRUE(test::NoChildLeft());
 }
 

@@ -2,7 +2,7 @@
 
 // A stand-in browser for tests with real processes: a script that writes its
 // arguments, one NUL after each, to a record file, and beside it how it was
-// started (parent, session, standard streams).
+// started (its process and session, standard streams, open descriptors).
 
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -38,8 +38,17 @@ inline std::vector<std::string> SplitNul(const std::string& bytes) {
   return parts;
 }
 
-// No child of ours is left running or unreaped.
-inline bool NoChildLeft() { return waitpid(-1, nullptr, WNOHANG) == -1 && errno == ECHILD; }
+// No child of ours is left, running or unreaped, once the programs started
+// have had a few seconds to end. Looks without collecting anything itself.
+inline bool NoChildLeft() {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  siginfo_t info{};
+  while (!(waitid(P_ALL, 0, &info, WEXITED | WNOHANG | WNOWAIT) == -1 && errno == ECHILD)) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return true;
+}
 
 inline void WriteRecorderScript(const std::string& script_path, const std::string& record_path) {
   const std::string script =
@@ -51,8 +60,9 @@ inline void WriteRecorderScript(const std::string& script_path, const std::strin
       "stat=$(cat /proc/$$/stat)\n"
       "{ for a in \"$@\"; do printf '%s\\0' \"$a\"; done; } > \"$out.tmp\"\n"
       "set -- $stat\n"
-      "printf 'ppid=%s\\nsid=%s\\nstdin=%s\\nstdout=%s\\nstderr=%s\\n' \"$4\" \"$6\" \"$in\" "
+      "printf 'pid=%s\\nsid=%s\\nstdin=%s\\nstdout=%s\\nstderr=%s\\n' \"$1\" \"$6\" \"$in\" "
       "\"$o\" \"$e\" > \"$out.facts\"\n"
+      "for f in /proc/$$/fd/*; do printf 'fd=%s\\n' \"$(readlink \"$f\")\"; done >> \"$out.facts\"\n"
       "mv \"$out.tmp\" \"$out\"\n";
   WriteBytes(script_path, script);
   chmod(script_path.c_str(), 0755);

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "app/ProgramRecord.h"
+#include <filesystem>
+
 #include "ScriptedPrompt.h"
+#include "TestFiles.h"
+#include "app/ProgramRecord.h"
 #include "store/IniDocument.h"
 #include "store/LogoPath.h"
 #include "store/Settings.h"
-#include "TestFiles.h"
 
 namespace fendrel {
 namespace {
@@ -29,8 +31,9 @@ TEST(Catalogue, DeletingMovesLaterEntriesDownAndMarksTheFreedSlot) {
   EXPECT_EQ(c.CurrentEngine, 4);
   EXPECT_EQ(c.Entry(3).name, "e4");
   EXPECT_EQ(c.Entry(4).name, "e5");
-  EXPECT_EQ(c.Entry(5).home, "removed");
-  EXPECT_EQ(c.Entry(5).logo, "removed");
+  // The freed slot holds the marker in all seven fields.
+  EXPECT_EQ(c.Entry(5), (EngineEntry{"removed", "removed", "removed", "removed", "removed",
+                                     "removed", "removed"}));
 
   c.CurrentEngine = 4;  // the last one: nothing moves
   ASSERT_TRUE(c.DeleteEntry());
@@ -98,6 +101,33 @@ TEST(Catalogue, LogoPathRule) {
 #endif
 }
 
+// What goes back into the file: a path under the program's folder that the
+// rule above would give is written in the short form, so the file names
+// neither the folder nor where it lies.
+TEST(Catalogue, LogoPathsUnderTheProgramFolderAreStoredInTheShortForm) {
+  const char sep = std::filesystem::path::preferred_separator;
+  const std::string dir = sep == '/' ? "/opt/f" : "C:\\Apps\\f";
+  const std::pair<std::string, std::string> cases[] = {
+      {dir + "\\logo\\atlas.bmp", "\\logo\\atlas.bmp"},
+      {dir + "\\logos\\x.bmp", "\\logos\\x.bmp"},
+      // What followed the folder when it was put in front comes back exactly.
+      {dir + "\\logo\\arxiv.m.nih.gov/advanced/", "\\logo\\arxiv.m.nih.gov/advanced/"},
+      {dir + sep + "logo" + sep + "sub" + sep + "x.bmp",
+       "\\logo\\sub\\x.bmp"},                            // the picker's form
+      {dir + "x\\logo\\a.bmp", dir + "x\\logo\\a.bmp"},  // another folder
+      {dir + sep + "pics" + sep + "a.bmp", dir + sep + "pics" + sep + "a.bmp"},
+      {dir + "\\Logo\\a.bmp", dir + "\\Logo\\a.bmp"},
+      {"C:\\pics\\x.bmp", "C:\\pics\\x.bmp"},
+      {"", ""},
+  };
+  for (const auto& [held, stored] : cases) {
+    EXPECT_EQ(StoredLogoPath(dir, held), stored) << held;
+    EXPECT_EQ(PictureFilePath(ExpandLogoPath(dir, StoredLogoPath(dir, held))),
+              PictureFilePath(held))
+        << held;
+  }
+}
+
 struct SavedRun {
   test::TempDir dir;
   ProgramRecord record;
@@ -137,6 +167,60 @@ TEST(Catalogue, SavingRetiresOnlyTheSectionsThatFellOutOfUse) {
   EXPECT_FALSE(saved.Find("5", "cat").has_value());
   EXPECT_EQ(saved.Get("6", "name"), "e6");  // above the count read at start: untouched
   EXPECT_TRUE(run.prompt.shown.empty());
+}
+
+std::string Sections(std::initializer_list<int> numbers) {
+  std::string text;
+  for (int n : numbers)
+    text += "[" + std::to_string(n) + "]\nname=e" + std::to_string(n) + "\ncat=c\n";
+  return text;
+}
+
+// Without a count to trust, every entry the file holds in an unbroken run from
+// [1] is loaded, so an entry added later never lands on one of them.
+TEST(Catalogue, AMissingOrNonNumericTotalCountsTheNumberedSectionsPresent) {
+  std::string hundred_and_five;
+  for (int n = 1; n <= 105; ++n) hundred_and_five += Sections({n});
+  const std::pair<std::string, int> cases[] = {
+      {"[engines]\nstartup=1\n" + Sections({1, 2, 3}), 3},
+      {Sections({1, 2}), 2},
+      {"[engines]\ntotal=many\n" + Sections({1, 2, 4}), 2},
+      {"[engines]\ntotal=\n" + Sections({1}), 1},
+      {"[engines]\ntotal=2x\n" + Sections({2, 1, 3}), 3},
+      {"[engines]\ntotal=x\n[ 1 ]\n[2]\nname=e2\n", 2},  // an empty section counts too
+      {"[engines]\ntotal=x\n" + Sections({2, 3}), 0},
+      {"[engines]\n" + hundred_and_five, 100},
+      // A number keeps its meaning: sections above it are left from earlier runs.
+      {"[engines]\ntotal=0\n" + Sections({1, 2}), 0},
+      {"[engines]\ntotal=1\n" + Sections({1, 2}), 1},
+  };
+  for (const auto& [file, count] : cases) {
+    SCOPED_TRACE(file.substr(0, 60));
+    test::TempDir dir;
+    test::WriteBytes(dir / "fendrel.ini", file);
+    ProgramRecord record;
+    record.ProgramDir = dir.path();
+    LoadSettings(record);
+    EXPECT_EQ(record.Catalogue.EngineCount, count);
+    EXPECT_EQ(record.Catalogue.LoadedCount, count);
+    if (count >= 2) {
+      EXPECT_EQ(record.Catalogue.Entry(2).name, "e2");
+    }
+    if (count == 100) continue;
+
+    std::vector<std::string> loaded_names;
+    for (int n = 1; n <= count; ++n) loaded_names.push_back(record.Catalogue.Entry(n).name);
+    record.Catalogue.AppendEntry(Named("added"));
+    RecordSetupControls setup(record);
+    test::ScriptedPrompt prompt;
+    ASSERT_TRUE(SaveSettings(record, setup, {}, prompt).ok);
+    const IniDocument saved = IniDocument::Parse(test::ReadBytes(dir / "fendrel.ini"));
+    EXPECT_EQ(saved.Get("engines", "total"), std::to_string(count + 1));
+    for (int n = 1; n <= count; ++n) {
+      EXPECT_EQ(saved.Get(std::to_string(n), "name"), loaded_names[n - 1]);
+    }
+    EXPECT_EQ(saved.Get(std::to_string(count + 1), "name"), "added");
+  }
 }
 
 TEST(Catalogue, AFullCatalogueWarnsAtEveryExitAndSavesAllHundred) {

@@ -5,6 +5,12 @@
 namespace fendrel {
 namespace {
 
+// A literal's bytes, NULs included.
+template <std::size_t N>
+std::string Bytes(const char (&literal)[N]) {
+  return std::string(literal, N - 1);
+}
+
 TEST(IniDocument, UntouchedFileComesBackByteForByte) {
   const std::string files[] = {
       "; comment\r\n[A]\r\nx=1\r\n\r\n[b]\nkey = spaced value \n odd line\n#hash=1\n[c]\ny=2",
@@ -85,31 +91,79 @@ TEST(IniDocument, EncodingsAreDetectedAndKept) {
   cp.Set("h", "2", "na\xC3\xAFve");
   EXPECT_EQ(cp.Serialize(), "[h]\r\n1=caf\xE9 \x80\r\n2=na\xEFve\r\n");
 
-  // A character the old code page lacks turns the file into UTF-8 rather than losing it.
+  // A character the old code page lacks turns the file into UTF-8 rather than
+  // losing it; the mark makes Windows read it as UTF-8 too, so the old
+  // Windows-1252 line is carried over with the same characters.
   cp.Set("h", "3", "\xE6\x9D\xB1\xE4\xBA\xAC");
+  EXPECT_EQ(cp.Serialize(),
+            "\xEF\xBB\xBF[h]\r\n1=caf\xC3\xA9 \xE2\x82\xAC\r\n2=na\xC3\xAFve\r\n"
+            "3=\xE6\x9D\xB1\xE4\xBA\xAC\r\n");
   const IniDocument reread = IniDocument::Parse(cp.Serialize());
-  EXPECT_EQ(reread.encoding(), TextEncoding::Utf8);
+  EXPECT_EQ(reread.encoding(), TextEncoding::Utf8WithBom);
   EXPECT_EQ(reread.Get("h", "1"), "caf\xC3\xA9 \xE2\x82\xAC");
   EXPECT_EQ(reread.Get("h", "3"), "\xE6\x9D\xB1\xE4\xBA\xAC");
 
-  // UTF-8, with and without a byte-order mark, stays as it came.
+  // UTF-8, with and without a byte-order mark, stays as it came while untouched.
   const std::string utf8 = "[h]\n1=caf\xC3\xA9\n";
+  EXPECT_EQ(IniDocument::Parse(utf8).encoding(), TextEncoding::Utf8);
   EXPECT_EQ(IniDocument::Parse(utf8).Get("h", "1"), "caf\xC3\xA9");
   EXPECT_EQ(IniDocument::Parse(utf8).Serialize(), utf8);
   const std::string bom = "\xEF\xBB\xBF" + utf8;
   EXPECT_EQ(IniDocument::Parse(bom).Get("h", "1"), "caf\xC3\xA9");
   EXPECT_EQ(IniDocument::Parse(bom).Serialize(), bom);
-
-  // A file read as Windows-1252 for one byte that is then written over must not
-  // come back as UTF-8 with other characters.
-  IniDocument once = IniDocument::Parse("[a]\nhome=ex\xEF\xBB\xBFle\ntop=\xB1\n");
-  ASSERT_EQ(once.encoding(), TextEncoding::Windows1252);
-  once.Set("a", "top", "1500");
-  EXPECT_EQ(IniDocument::Parse(once.Serialize()).Get("a", "home"), once.Get("a", "home"));
+  // Changed, a UTF-8 file without the mark gains it: Windows would read it in its code page.
+  IniDocument changed = IniDocument::Parse(utf8);
+  changed.Set("h", "2", "tea");
+  EXPECT_EQ(changed.Serialize(), "\xEF\xBB\xBF[h]\n1=caf\xC3\xA9\n2=tea\n");
 
   // The bytes Windows-1252 leaves undefined survive too.
   const std::string odd = "[h]\n1=\x81\x8D\x8F\x90\x9D\n";
   EXPECT_EQ(IniDocument::Parse(odd).Serialize(), odd);
+}
+
+TEST(IniDocument, WindowsBytesThatWouldReadAsUtf8) {
+  // A written value whose Windows-1252 bytes form UTF-8 is written as UTF-8
+  // once nothing else keeps the file Windows-1252 (found by the fuzzer).
+  IniDocument doc = IniDocument::Parse("[a]\nx=\xB1\n");
+  doc.Set("a", "x", "\xC3\x83\xC2\xA9");  // "Ã©", which as Windows-1252 bytes is "é" in UTF-8
+  EXPECT_EQ(doc.Serialize(), "\xEF\xBB\xBF[a]\nx=\xC3\x83\xC2\xA9\n");
+  EXPECT_EQ(IniDocument::Parse(doc.Serialize()).Get("a", "x"), "\xC3\x83\xC2\xA9");
+
+  // An untouched line keeps its bytes when the last byte that is not UTF-8 is
+  // written over; the file is UTF-8 from then on, with the mark, so the store
+  // and Windows both read that line as UTF-8.
+  IniDocument once = IniDocument::Parse("[a]\nhome=ex\xEF\xBB\xBFle\ntop=\xB1\n");
+  ASSERT_EQ(once.encoding(), TextEncoding::Windows1252);
+  EXPECT_EQ(once.Get("a", "home"), "ex\xC3\xAF\xC2\xBB\xC2\xBFle");
+  once.Set("a", "top", "1500");
+  EXPECT_EQ(once.Serialize(), "\xEF\xBB\xBF[a]\nhome=ex\xEF\xBB\xBFle\ntop=1500\n");
+  EXPECT_EQ(IniDocument::Parse(once.Serialize()).Get("a", "top"), "1500");
+}
+
+TEST(IniDocument, Utf16FilesKeepTheirBytesAndTheirEncoding) {
+  // "[u]", "k=é", a lone CR, "x=" with an unpaired surrogate, an odd last byte.
+  const std::string le =
+      Bytes("\xFF\xFE[\0u\0]\0\r\0\n\0k\0=\0\xE9\0\r\0x\0=\0\x00\xD8\r\0\n\0\x41");
+  const IniDocument doc = IniDocument::Parse(le);
+  EXPECT_EQ(doc.encoding(), TextEncoding::Utf16Le);
+  EXPECT_EQ(doc.Get("u", "k"), "\xC3\xA9");
+  EXPECT_EQ(doc.Get("u", "x"), "\xEF\xBF\xBD");
+  EXPECT_EQ(doc.Serialize(), le);
+
+  IniDocument edited = doc;
+  edited.Set("u", "k", "\xC5\x81");
+  edited.Set("v", "n", "1");
+  EXPECT_EQ(edited.Serialize(),
+            Bytes("\xFF\xFE[\0u\0]\0\r\0\n\0k\0=\0\x41\x01\r\0x\0=\0\x00\xD8\r\0\n\0"
+                  "[\0v\0]\0\r\0\n\0n\0=\0\x31\0\r\0\n\0\x41"));
+
+  const std::string be = Bytes("\xFE\xFF\0[\0b\0]\0\n\0k\0=\x01\x41");
+  IniDocument big = IniDocument::Parse(be);
+  EXPECT_EQ(big.encoding(), TextEncoding::Utf16Be);
+  EXPECT_EQ(big.Get("b", "k"), "\xC5\x81");
+  EXPECT_EQ(big.Serialize(), be);
+  big.Set("b", "m", "2");
+  EXPECT_EQ(big.Serialize(), be + Bytes("\0\n\0m\0=\0\x32\0\n"));
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -9,15 +9,17 @@
 #include <ctime>
 
 #include "ProgramRun.h"
+#include "store/IniDocument.h"
 #include "store/Settings.h"
+#include "store/ShippedSettings.h"
 
 namespace fendrel {
 namespace {
 
 using test::Fixture;
+using test::ProgramRun;
 using test::ReadBytes;
 using test::TempDir;
-using test::ProgramRun;
 using test::WriteBytes;
 
 // Runs `body` in a child process (so limits and identities stay there) and
@@ -94,22 +96,129 @@ TEST(SaveFailures, FailedSavesLeaveTheOldFileByteForByteAndSayWhy) {
   }
 }
 
-TEST(SaveFailures, LeftoversOfKilledSavesAreClearedAtTheNextSave) {
+void SetAge(const std::string& path, time_t seconds) {
+  const timespec times[2] = {{0, UTIME_OMIT}, {::time(nullptr) - seconds, 0}};
+  ::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW);
+}
+
+// Only a save's own temporary files are cleared, and only once they are a
+// minute old; every file a person might have made stays, however old.
+TEST(SaveFailures, OnlyOldTemporariesOfTheSavesOwnFormAreCleared) {
+  struct Case {
+    const char* name;
+    time_t age;
+    bool cleared;
+  };
+  const Case cases[] = {
+      {".fendrel.ini.Ab12Cd.tmp", 3600, true},      {".fendrel.ini.zz99YY.tmp", 61 + 5, true},
+      {".fendrel.ini.Zz99Yy.tmp", 0, false},  // may be another copy's, saving now
+      {"fendrel.ini.backup", 3600, false},          {"fendrel.ini.2024v1", 3600, false},
+      {"fendrel.ini.Ab12Cd", 3600, false},          {"fendrel.ini.bak", 3600, false},
+      {".fendrel.ini.Ab12Cd", 3600, false},         {".fendrel.ini.Ab12C.tmp", 3600, false},
+      {".fendrel.ini.Ab12Cde.tmp", 3600, false},    {".fendrel.ini.Ab-2Cd.tmp", 3600, false},
+      {".fendrel.ini.Ab12Cd.tmp.old", 3600, false}, {".fendrel.ini.Ab12Cd.TMP", 3600, false},
+      {"fendrel.ini.Ab12Cd.tmp", 3600, false},      {".other.ini.Ab12Cd.tmp", 3600, false},
+  };
   TempDir dir;
   WriteBytes(dir / "fendrel.ini", Fixture("windows-original.ini"));
-  for (const char* name : {"fendrel.ini.Ab12Cd", "fendrel.ini.Zz99Yy", "fendrel.ini.bak"}) {
-    WriteBytes(dir / name, "partial");
+  for (const Case& c : cases) {
+    WriteBytes(dir / c.name, "mine");
+    SetAge(dir / c.name, c.age);
   }
-  const timespec old_times[2] = {{0, UTIME_OMIT}, {::time(nullptr) - 3600, 0}};
-  ::utimensat(AT_FDCWD, (dir / "fendrel.ini.Ab12Cd").c_str(), old_times, 0);
-  ::utimensat(AT_FDCWD, (dir / "fendrel.ini.bak").c_str(), old_times, 0);
+  // A folder or a link of the form is not a file a save left.
+  std::filesystem::create_directory(dir / ".fendrel.ini.Dir123.tmp");
+  SetAge(dir / ".fendrel.ini.Dir123.tmp", 3600);
+  ::symlink("fendrel.ini.backup", (dir / ".fendrel.ini.Lnk123.tmp").c_str());
+  SetAge(dir / ".fendrel.ini.Lnk123.tmp", 3600);
 
   ProgramRun run(dir);
   run.Load();
   ASSERT_TRUE(run.Save().ok);
-  EXPECT_FALSE(std::filesystem::exists(dir / "fendrel.ini.Ab12Cd"));
-  EXPECT_TRUE(std::filesystem::exists(dir / "fendrel.ini.Zz99Yy")) << "may be another copy's";
-  EXPECT_TRUE(std::filesystem::exists(dir / "fendrel.ini.bak")) << "not ours";
+  for (const Case& c : cases) {
+    EXPECT_EQ(std::filesystem::exists(dir / c.name), !c.cleared) << c.name;
+    if (!c.cleared) {
+      EXPECT_EQ(ReadBytes(dir / c.name), "mine") << c.name;
+    }
+  }
+  EXPECT_TRUE(std::filesystem::is_directory(dir / ".fendrel.ini.Dir123.tmp"));
+  EXPECT_TRUE(std::filesystem::is_symlink(dir / ".fendrel.ini.Lnk123.tmp"));
+}
+
+// A fendrel.ini that is a symbolic link: the save goes through it to the file
+// it names, replaced in its own folder, and the link stays as it was.
+TEST(Settings, ASymbolicLinkIsSavedThroughAndStaysALink) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<std::string, std::string>> links;  // link (in app/) -> its text
+    std::string target;                                      // the file behind them
+    bool target_exists = true;
+  };
+  const Case cases[] = {
+      {"absolute", {{"fendrel.ini", "@/real/settings.ini"}}, "real/settings.ini"},
+      {"relative", {{"fendrel.ini", "../real/settings.ini"}}, "real/settings.ini"},
+      {"same folder", {{"fendrel.ini", "settings.ini"}}, "app/settings.ini"},
+      {"chain",
+       {{"fendrel.ini", "hop"}, {"hop", "../real/hop2"}, {"../real/hop2", "settings.ini"}},
+       "real/settings.ini"},
+      {"dangling", {{"fendrel.ini", "../real/settings.ini"}}, "real/settings.ini", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir root;
+    std::filesystem::create_directory(root / "app");
+    std::filesystem::create_directory(root / "real");
+    const std::string target = root / c.target;
+    if (c.target_exists) {
+      WriteBytes(target, Fixture("windows-original.ini"));
+      ::chmod(target.c_str(), 0640);
+    }
+    for (const auto& [link, text] : c.links) {
+      const std::string resolved = text[0] == '@' ? root.path() + text.substr(1) : text;
+      ASSERT_EQ(::symlink(resolved.c_str(), (root / ("app/" + link)).c_str()), 0);
+    }
+    ProgramRecord record;
+    record.ProgramDir = root / "app";
+    LoadSettings(record);
+    // Behind a dangling link the file is missing: the shipped settings stand in.
+    EXPECT_EQ(std::to_string(record.Catalogue.EngineCount),
+              c.target_exists ? "4" : ShippedSettings().Get("engines", "total"));
+    record.BrowserChoice = "IE";
+    RecordSetupControls setup(record);
+    test::ScriptedPrompt prompt;
+    const SaveOutcome outcome = SaveSettings(record, setup, {0, 0}, prompt);
+    ASSERT_TRUE(outcome.ok) << outcome.reason;
+
+    for (const auto& [link, text] : c.links) {
+      const std::string path = root / ("app/" + link);
+      EXPECT_TRUE(std::filesystem::is_symlink(path)) << link;
+    }
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(target)));
+    EXPECT_EQ(IniDocument::Parse(ReadBytes(target)).Get("general", "browser"), "IE");
+    if (c.target_exists) {
+      struct stat info {};
+      ::stat(target.c_str(), &info);
+      EXPECT_EQ(info.st_mode & 07777, 0640u);
+    }
+    // No temporary file is left in either folder.
+    for (const char* folder : {"app", "real"}) {
+      for (const auto& entry : std::filesystem::directory_iterator(root / folder)) {
+        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+      }
+    }
+  }
+}
+
+TEST(Settings, ALinkThatLoopsIsRefusedWithAReason) {
+  TempDir dir;
+  ::symlink("other", (dir / "fendrel.ini").c_str());
+  ::symlink("fendrel.ini", (dir / "other").c_str());
+  ProgramRun run(dir);
+  run.Load();
+  const SaveOutcome outcome = run.Save();
+  EXPECT_FALSE(outcome.ok);
+  EXPECT_FALSE(outcome.reason.empty());
+  EXPECT_TRUE(std::filesystem::is_symlink(dir / "fendrel.ini"));
+  EXPECT_TRUE(std::filesystem::is_symlink(dir / "other"));
 }
 
 }  // namespace

@@ -3,12 +3,14 @@
 # requests, and helpers that poll with a bound instead of sleeping.
 #
 # Environment (set by ctest): FENDREL_BIN, FENDREL_SOURCE_DIR, FENDREL_ARTIFACTS,
-# FENDREL_WM_CLOSE. E2E_KEEP=1 keeps the work folder.
+# FENDREL_WM_CLOSE; E2E_WM=openbox runs the scenario under that window manager
+# on the test's own display. E2E_KEEP=1 keeps the work folder.
 set -euo pipefail
 
 E2E_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 : "${FENDREL_BIN:?}" "${FENDREL_SOURCE_DIR:?}"
-E2E_NAME=$(basename "$0" .sh)
+E2E_NAME=$(basename "$0" .sh)${E2E_WM:+.$E2E_WM}
+E2E_WM=${E2E_WM:-}
 E2E_ARTIFACTS=${FENDREL_ARTIFACTS:-${TMPDIR:-/tmp}/fendrel-e2e-artifacts}/$E2E_NAME
 E2E_WORK=$(mktemp -d "${TMPDIR:-/tmp}/fendrel-e2e-XXXXXX")
 export E2E_WORK
@@ -84,7 +86,8 @@ _alive() { kill -0 "$1" 2>/dev/null && ! grep -q '^State:.*Z' "/proc/$1/status" 
 _dead() { ! _alive "$1"; }
 _wait_gone_pid() { wait_until "$2" _dead "$1"; }
 
-# start_x: a private Xvfb on a display it picks itself; sets DISPLAY.
+# start_x: a private Xvfb on a display it picks itself; sets DISPLAY. With
+# E2E_WM=openbox, openbox manages it (started and ended like the server).
 start_x() {
   Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset \
     3>"$E2E_WORK/display" 2>"$E2E_WORK/xvfb.log" &
@@ -92,13 +95,24 @@ start_x() {
   wait_until 10 test -s "$E2E_WORK/display" || fail "Xvfb did not start"
   export DISPLAY=:$(tr -d '\n' <"$E2E_WORK/display")
   wait_until 10 xdpyinfo || fail "Xvfb on $DISPLAY does not answer"
+  case $E2E_WM in
+    '') ;;
+    openbox)
+      openbox --sm-disable >"$E2E_WORK/openbox.log" 2>&1 &
+      E2E_PIDS+=($!)
+      wait_until 10 _wm_running || fail "openbox did not take over $DISPLAY"
+      ;;
+    *) fail "unknown window manager '$E2E_WM'" ;;
+  esac
 }
+_wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+under_wm() { [ -n "$E2E_WM" ]; }
 
 # start_recorder: a web server on 127.0.0.1 logging request lines; sets BASE.
 start_recorder() {
   python3 "$E2E_DIR/recorder.py" "$E2E_WORK/requests.log" "$E2E_WORK/port" &
   E2E_PIDS+=($!)
-  wait_until 10 test -s "$E2E_WORK/port" || fail "the recorder did not start"
+  wait_until 30 test -s "$E2E_WORK/port" || fail "the recorder did not start"
   BASE=http://127.0.0.1:$(cat "$E2E_WORK/port")
   : >"$E2E_WORK/requests.log"
 }
@@ -149,12 +163,31 @@ wait_window() {
 _not_visible() { ! xdotool search --onlyvisible --name '.*' 2>/dev/null | grep -qx "$1"; }
 wait_hidden() { wait_until "${2:-10}" _not_visible "$1" || fail "window $1 is still shown"; }
 
-# geometry WID: sets WX WY WW WH (pixels).
+# geometry WID: sets WX WY WW WH (pixels) of the client area, and FX FY, the
+# place of the window's frame (the client's own without a window manager).
+# (xdotool counts a reparenting manager's frame offset twice: xwininfo.)
 geometry() {
-  local X Y WIDTH HEIGHT SCREEN WINDOW
-  eval "$(xdotool getwindowgeometry --shell "$1")"
-  WX=$X WY=$Y WW=$WIDTH WH=$HEIGHT
+  local info left=0 top=0 extents
+  # "left, right, top, bottom" as the window manager draws them, once it has.
+  if under_wm; then
+    wait_until 5 _frame_extents "$1" || fail "window $1 has no frame"
+    extents=$(_frame_extents "$1")
+    left=${extents%%,*}
+    top=$(echo "$extents" | cut -d, -f3 | tr -d ' ')
+  fi
+  info=$(xwininfo -id "$1")
+  _field() { awk -v key="$1" 'index($0, key) { print $NF }' <<<"$info"; }
+  WX=$(_field "Absolute upper-left X:") WY=$(_field "Absolute upper-left Y:")
+  WW=$(_field "Width:") WH=$(_field "Height:")
+  FX=$((WX - left)) FY=$((WY - top))
 }
+
+_frame_extents() {
+  xprop -id "$1" _NET_FRAME_EXTENTS | grep -o '[0-9]\+, [0-9]\+, [0-9]\+, [0-9]\+'
+}
+
+# property WID NAME: the value of an X property of the window, as xprop shows it.
+property() { xprop -id "$1" "$2" | sed 's/^[^=]*= *//'; }
 
 # click WID X Y: a real click at window-relative pixels.
 click() {

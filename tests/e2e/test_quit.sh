@@ -31,7 +31,7 @@ run_and_end "$E2E_WORK/by-close" close
 saved=$(cat "$E2E_WORK/by-close/fendrel.ini")
 start_app "$E2E_WORK/by-close" BROWSER="$E2E_DIR/browser.sh"
 geometry "$MAIN"
-check_eq "200,100" "$WX,$WY" "main window place after a restart"
+check_eq "200,100" "$FX,$FY" "main window place after a restart"
 click_twips "$MAIN" 0 330 3105 360
 press Down Down  # the second line of the remembered keywords
 shot restarted-history

@@ -10,14 +10,15 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstring>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <random>
 #include <string>
 
 #include "app/ProgramRecord.h"
 #include "app/UserPrompt.h"
+#include "platform/FileSystem.h"
 #include "store/Settings.h"
 #include "tests/core/TestFiles.h"
 
@@ -30,9 +31,7 @@ using test::WriteBytes;
 
 class AnswerOk : public UserPrompt {
  public:
-  Answer Show(const std::string&, const std::string&, Buttons, Icon) override {
-    return Answer::Ok;
-  }
+  Answer Show(const std::string&, const std::string&, Buttons, Icon) override { return Answer::Ok; }
 };
 
 // A catalogue of 60 entries, so a save has a good deal to write.
@@ -75,6 +74,19 @@ int CountTempFiles(const std::string& dir) {
     if (entry.path().filename() != "fendrel.ini") ++count;
   }
   return count;
+}
+
+// Files beside fendrel.ini that do not carry the temporary form: a killed save
+// may leave only files the next save can tell for its own.
+std::vector<std::string> UnknownFiles(const std::string& dir) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    const std::string name = entry.path().filename().string();
+    if (name != "fendrel.ini" && !platform::IsTemporaryName(name, "fendrel.ini")) {
+      names.push_back(name);
+    }
+  }
+  return names;
 }
 
 TEST(SaveFaults, KilledAtRandomMomentsLeavesTheOldOrTheNewFile) {
@@ -134,6 +146,7 @@ TEST(SaveFaults, KilledAtRandomMomentsLeavesTheOldOrTheNewFile) {
   EXPECT_GT(kept_old, 0) << "no kill landed before the file was replaced";
   EXPECT_GT(got_new, 0) << "no run got as far as replacing the file";
   EXPECT_LE(leftovers, kRuns - finished);
+  EXPECT_EQ(UnknownFiles(dir.path()), std::vector<std::string>{});
 
   // Leftover temporary files are never taken for the settings.
   ProgramRecord record;

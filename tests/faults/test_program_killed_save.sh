@@ -6,7 +6,9 @@ runs=${FENDREL_KILL_RUNS:-40}
 start_x
 app=$E2E_WORK/app
 make_app "$app"
-make_catalogue 90 >"$E2E_WORK/old.ini"
+# Logo paths as earlier versions wrote them, with the folder in front: every
+# entry's line changes at the save.
+make_catalogue 90 | sed "s|^pic=|pic=$app|" >"$E2E_WORK/old.ini"
 
 # The new file, from one run left alone.
 cp "$E2E_WORK/old.ini" "$app/fendrel.ini"
@@ -42,6 +44,6 @@ for ((run = 1; run <= runs; run++)); do
     cp "$app/fendrel.ini" "$E2E_ARTIFACTS/mixed-$run.ini"
   fi
 done
-leftovers=$(find "$app" -maxdepth 1 -name 'fendrel.ini.*' | wc -l)
+leftovers=$(find "$app" -maxdepth 1 -name '.fendrel.ini.*.tmp' | wc -l)
 log "$runs kills over 0-$span_ms ms after the quit click: old file $old, new file $new, mixed $mixed; $leftovers temporary files left"
 check_eq 0 "$mixed" "files that are neither the old nor the new one"

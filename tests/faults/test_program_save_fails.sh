@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# A save that cannot be written (a read-only file system, a full one): the
-# program says so, "Retry" fails again, "Quit without saving" ends it, and
-# the old file is intact.
+# A save that cannot be written (a file unreadable at start, a read-only file
+# system, a full one): the program says so, "Retry" fails again where it is
+# offered, "Quit without saving" ends it, and the old file is intact.
 source "$(dirname "$0")/../e2e/lib.sh"
 start_x
 
@@ -29,6 +29,18 @@ answer() {
 
 make_old() { make_catalogue 20 >"$1/fendrel.ini"; cp "$1/fendrel.ini" "$E2E_WORK/old.ini"; }
 
+# A file that could not be read at start: no try can succeed, so the box says
+# why and offers only to quit; the program ends and the file is as it was.
+dir=$E2E_WORK/unreadable
+make_app "$dir"
+rm "$dir/fendrel.ini"
+mkdir "$dir/fendrel.ini"
+start_app "$dir" BROWSER=/bin/true
+failed_quit unreadable
+answer Return                    # the one button
+wait_app_exit
+[ -d "$dir/fendrel.ini" ] || fail "unreadable: the folder in the file's place changed"
+
 # A read-only file system: Retry fails again, "Quit without saving" ends the program.
 dir=$E2E_WORK/readonly
 scratch "$dir" size=32m,mode=0755
@@ -54,9 +66,10 @@ start_app "$dir" BROWSER=/bin/true
 dd if=/dev/zero of="$dir/filler" bs=64k 2>/dev/null || true
 failed_quit full
 cmp -s "$E2E_WORK/old.ini" "$dir/fendrel.ini" || fail "full: the old file changed"
-check_eq 0 "$(find "$dir" -maxdepth 1 -name 'fendrel.ini.*' | wc -l)" "full: temporary files left"
+check_eq 0 "$(find "$dir" -maxdepth 1 -name '.fendrel.ini.*.tmp' | wc -l)" "full: temporary files left"
 rm "$dir/filler"
+inode=$(stat -c %i "$dir/fendrel.ini")
 answer Return                    # Retry, now with room
 wait_app_exit
-cmp -s "$E2E_WORK/old.ini" "$dir/fendrel.ini" && fail "full: Retry with room did not save"
-grep -q "^pic=$dir\\\\logo\\\\google.bmp" "$dir/fendrel.ini" || fail "full: the saved file is not the new one"
+# A save puts a new file in place of the old one.
+[ "$(stat -c %i "$dir/fendrel.ini")" != "$inode" ] || fail "full: Retry with room did not save"

@@ -5,7 +5,10 @@
 //  2. After a run of writes and removals (names the program uses, values any
 //     text a window can hold), memory and a re-parse of the saved text agree,
 //     and a written key reads back as written (blanks around it and line
-//     breaks inside it being the store's documented exceptions).
+//     breaks inside it being the store's documented exceptions). The one
+//     exception: a Windows-1252 file that turned UTF-8 keeps the bytes of its
+//     untouched lines, so such a line that is valid UTF-8 now reads as UTF-8.
+//     A changed file that the store reads as UTF-8 without a mark is ASCII.
 //  3. LoadSettings + SaveSettings on the bytes as a real file never crash, and
 //     the saved file loads back into the same record.
 
@@ -27,6 +30,7 @@
 #include "app/UserPrompt.h"
 #include "store/IniDocument.h"
 #include "store/Settings.h"
+#include "store/TextEncoding.h"
 
 namespace {
 
@@ -89,10 +93,24 @@ std::string ValueText(FuzzedDataProvider& in) {
   return out;
 }
 
+// An untouched line of a Windows-1252 file keeps its bytes when the file turns
+// UTF-8: where they are valid UTF-8 they read as UTF-8 from then on.
+bool ReadsAsItsBytes(const IniDocument& before, const IniDocument& after,
+                     const std::optional<std::string>& in_memory,
+                     const std::optional<std::string>& on_disk) {
+  if (before.encoding() != fendrel::TextEncoding::Windows1252 ||
+      after.encoding() == fendrel::TextEncoding::Windows1252 || !in_memory || !on_disk) {
+    return false;
+  }
+  const auto bytes = fendrel::EncodeText(*in_memory, fendrel::TextEncoding::Windows1252);
+  return bytes && *bytes == *on_disk;
+}
+
 void CheckEdits(const IniDocument& original, FuzzedDataProvider& in) {
   IniDocument doc = original;
   std::map<std::pair<std::string, std::string>, std::pair<std::string, std::string>> touched;
   std::map<std::pair<std::string, std::string>, std::optional<std::string>> written;
+  bool wrote = false;
   const int steps = in.ConsumeIntegralInRange<int>(0, 24);
   for (int i = 0; i < steps && in.remaining_bytes() > 0; ++i) {
     const std::string section = SectionName(in);
@@ -102,6 +120,7 @@ void CheckEdits(const IniDocument& original, FuzzedDataProvider& in) {
     if (in.ConsumeIntegralInRange<int>(0, 3) != 0) {
       const std::string value = ValueText(in);
       doc.Set(section, key, value);
+      wrote = true;
       written[id] = Stored(value);
       const std::string got = doc.Get(section, key);
       if (got != Stored(value)) Fail("a written value does not read back", got);
@@ -115,7 +134,7 @@ void CheckEdits(const IniDocument& original, FuzzedDataProvider& in) {
   for (const auto& [id, names] : touched) {
     const auto in_memory = doc.Find(names.first, names.second);
     const auto on_disk = reread.Find(names.first, names.second);
-    if (in_memory != on_disk) {
+    if (in_memory != on_disk && !ReadsAsItsBytes(doc, reread, in_memory, on_disk)) {
       Fail("memory and the saved text disagree",
            names.first + "/" + names.second + "\n--- saved ---\n" + saved);
     }
@@ -125,6 +144,9 @@ void CheckEdits(const IniDocument& original, FuzzedDataProvider& in) {
     }
   }
   if (reread.Serialize() != saved) Fail("a saved text does not survive a second round");
+  if (wrote && reread.encoding() == fendrel::TextEncoding::Utf8 && !fendrel::IsAscii(saved)) {
+    Fail("a changed UTF-8 file with more than ASCII has no mark", saved);
+  }
 }
 
 // One folder per process, in memory where the system offers it: the save syncs to disk.

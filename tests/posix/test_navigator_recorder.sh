@@ -17,7 +17,13 @@ wait_for "$FENDREL_RECORD" 15 || fail "the browser was never started"
 printf '%s\0' "$address" > "$tmp/expected"
 cmp "$tmp/expected" "$FENDREL_RECORD" || fail "the browser received other arguments"
 
-# An address the browser would take for an option is refused with a message.
-"$FENDREL_OPEN_ADDRESS" NN "--user-data-dir=$tmp/evil" > "$tmp/out" || fail "the helper failed"
-grep -q 'begins with "-"' "$tmp/out" || fail "no refusal: $(cat "$tmp/out")"
+# An address the browser would take for an option is refused with a message,
+# also behind blanks, which browsers trim before they look for a "-".
+rm "$FENDREL_RECORD"
+for evil in "--user-data-dir=$tmp/evil" " --renderer-cmd-prefix=$tmp/x.sh?q=" $'\t\n -x'; do
+  "$FENDREL_OPEN_ADDRESS" NN "$evil" > "$tmp/out" || fail "the helper failed"
+  grep -q 'begins with "-"' "$tmp/out" || fail "no refusal of '$evil': $(cat "$tmp/out")"
+done
+sleep 1
+[ -e "$FENDREL_RECORD" ] && fail "the browser was started with: $(tr '\0' ' ' < "$FENDREL_RECORD")"
 echo ok

@@ -60,6 +60,7 @@ class Program {
   QWidget& EditWidget() { return WidgetOf(Edit().Frame()); }
   ScriptedPrompt& Prompt() { return services_.prompt; }
   ScriptedFileDialog& Files() { return services_.files; }
+  std::vector<std::string> Opened() const { return services_.opener.Addresses(); }
 
   // The setup window's controls.
   ui::ColumnList& List() { return Setup().Built().Get<ui::ColumnList>("E_list"); }

@@ -428,6 +428,65 @@ TEST(EditWindow, EditingAnEntryThatIsGoneTouchesNoOther) {
   EXPECT_EQ(program.record.Catalogue.EngineCount, 3);
 }
 
+TEST(EditWindow, AHeaderSortSurvivesAddAndEditWithTheRowWhereTheSortPutsIt) {
+  Program program(
+      SpecWith({Entry("Delta", "Web"), Entry("Alpha", "News"), Entry("Echo", "Books")}, "1"));
+  program.OpenSetup();
+  program.ShowEngines();
+  program.ClickHeader(2);  // by name
+  ASSERT_EQ(program.Column(2), (Texts{"Alpha", "Delta", "Echo"}));
+
+  program.ClickAdd();
+  Type(program.Edit(), Entry("Charlie", "Web"));
+  program.Ok();
+  EXPECT_EQ(program.Column(2), (Texts{"Alpha", "Charlie", "Delta", "Echo"}));
+  EXPECT_EQ(program.Column(0), (Texts{"2", "4", "1", "3"}));
+  EXPECT_EQ(program.SelectedId(), "4");
+
+  // Renaming moves the entry to its new place, still selected.
+  program.ClickRow(0);  // Alpha, entry 2
+  program.ClickEdit();
+  Type(program.Edit(), Entry("Foxtrot", "News"));
+  program.Ok();
+  EXPECT_EQ(program.Column(2), (Texts{"Charlie", "Delta", "Echo", "Foxtrot"}));
+  EXPECT_EQ(program.SelectedId(), "2");
+  EXPECT_TRUE(program.List().Sorted());
+}
+
+TEST(EditWindow, OkWithNoResultPendingSaysSoAndKeepsTheTexts) {
+  Program program(SpecWith(NumberedEntries(3), "2"));
+  program.OpenSetup();
+  program.ShowEngines();
+  program.ClickEdit();
+  Type(program.Edit(), Entry("Changed", "Cat 2"));
+  program.record.EditorMode = 0;  // whatever reset it, nothing is pending now
+  Program::Click(program.Edit().OkButton());
+  ASSERT_EQ(program.Prompt().asked.size(), 1u);
+  EXPECT_EQ(program.Prompt().asked[0].buttons, UserPrompt::Buttons::Ok);
+  EXPECT_TRUE(program.Edit().isVisible()) << "never closes as if it had saved";
+  EXPECT_EQ(program.Edit().NameBox()->text(), "Changed");
+  EXPECT_EQ(program.record.Catalogue.Entry(2), NumberedEntries(3)[1]);
+  EXPECT_EQ(program.record.Catalogue.EngineCount, 3);
+  program.Cancel();
+  EXPECT_TRUE(program.Setup().isEnabled());
+}
+
+TEST(EditWindow, EnterOnAFocusedButtonClicksIt) {
+  Program program(SpecWith(NumberedEntries(3), "2"));
+  program.OpenSetup();
+  program.ShowEngines();
+  program.ClickEdit();
+  Type(program.Edit(), Entry("Renamed", "Cat 2"));
+  program.Edit().OkButton()->setFocus();
+  QTest::keyClick(program.Edit().OkButton(), Qt::Key_Return);
+  EXPECT_FALSE(program.Edit().isVisible());
+  EXPECT_EQ(program.record.Catalogue.Entry(2).name, "Renamed");
+  ASSERT_TRUE(WaitFocus(program.Setup()));
+  program.Setup().DoneButton()->setFocus();
+  QTest::keyClick(program.Setup().DoneButton(), Qt::Key_Enter);
+  EXPECT_FALSE(program.Setup().isVisible());
+}
+
 TEST(EditWindow, CloseCommandEqualsCancel) {
   Program program(SpecWith(NumberedEntries(3), "2"));
   program.OpenSetup();

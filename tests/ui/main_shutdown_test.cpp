@@ -85,15 +85,13 @@ TEST(MainShutdownPaths, QuitAndCloseLeaveTheSameExpectedFileOnce) {
   }
   EXPECT_EQ(quit.SavedInAnyFolder(), close.SavedInAnyFolder());
 
-  // Every value of the run, the window's place in twips, logo paths as loaded.
+  // Every value of the run, the window's place in twips, logo paths in the
+  // file's own form.
   IniContent expected = CatalogueSpec(close.folder);
   expected.history = {"new york", "older"};
   expected.browser = "IE";
   expected.left = "3150";
   expected.top = "1800";
-  for (EngineEntry& entry : expected.entries) {
-    if (!entry.logo.empty()) entry.logo = close.folder.Path() + entry.logo;
-  }
   EXPECT_EQ(close.saved, MakeIni(expected));
 }
 
@@ -103,6 +101,8 @@ TEST_F(MainShutdown, ReleasesTheBrowserAfterSaving) {
   Start(CatalogueSpec(folder));
   std::string file_at_release;
   Main().SetRelease([&] { file_at_release = folder.ReadIni(); });
+  Type("saved first");
+  Click("search_button");
   Click("quit_button");
   EXPECT_EQ(file_at_release, folder.ReadIni());
   EXPECT_NE(file_at_release, MakeIni(CatalogueSpec(folder)));

@@ -146,6 +146,69 @@ TEST(CellOrder, NumbersByValueTextsWithoutRegardToCaseThenByCase) {
   EXPECT_GT(CompareCells("web", "Web"), 0);
   EXPECT_LT(CompareCells("", "a"), 0);
   EXPECT_LT(CompareCells("Alpha", "Alpha "), 0);
+  // By the alphabet of the user's language, not by code point.
+  EXPECT_LT(CompareCells("Ärzte", "Zoo"), 0);
+  EXPECT_LT(CompareCells("Ärzte", "ärzte"), 0);
+  EXPECT_LT(CompareCells("Öl", "Pumpe"), 0);
+}
+
+TEST(CellOrder, IsAStrictWeakOrderingWhateverTheCellsHold) {
+  const std::vector<QString> cells = {"9",   "10", "1a", "1",  "-3", "01", "a",  "A",   "Ärzte",
+                                      "Zoo", "",   " 7", "7 ", "b2", "B1", "äb", "10a", "x"};
+  // Whole numbers by value before every text, so no cycle such as
+  // "9" < "10" < "1a" < "9".
+  EXPECT_LT(CompareCells("9", "10"), 0);
+  EXPECT_LT(CompareCells("10", "1a"), 0);
+  EXPECT_LT(CompareCells("9", "1a"), 0);
+  for (const QString& a : cells) {
+    EXPECT_EQ(CompareCells(a, a), 0) << Utf8(a);
+    for (const QString& b : cells) {
+      EXPECT_EQ(CompareCells(a, b) < 0, CompareCells(b, a) > 0) << Utf8(a) << " " << Utf8(b);
+      for (const QString& c : cells) {
+        if (CompareCells(a, b) < 0 && CompareCells(b, c) < 0) {
+          EXPECT_LT(CompareCells(a, c), 0) << Utf8(a) << " " << Utf8(b) << " " << Utf8(c);
+        }
+      }
+    }
+  }
+  // The list's order then does not depend on the order of adding.
+  Program program(SpecWith({}, "1"));
+  MultiColumnList& list = program.List();
+  list.SetSorted(true);
+  list.SetKeyOrder("0");
+  std::vector<std::string> first;
+  for (bool reversed : {false, true}) {
+    list.Clear();
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+      list.AddRow(cells[reversed ? cells.size() - 1 - i : i]);
+    }
+    std::vector<std::string> order;
+    for (int r = 0; r < list.RowCount(); ++r) order.push_back(Utf8(list.Text(r, 0)));
+    if (!reversed) first = order;
+    EXPECT_EQ(order, first);
+  }
+}
+
+TEST(CatalogueTab, AnActionNumberThatNamesNoEntryOpensTheKeywordsAlone) {
+  Program program(SpecWith({Entry("Only", "One", "http://only.test/", "http://only.test/adv",
+                                  "http://only.test/?q=", "&x")}));
+  QComboBox* keywords = Child<QComboBox>(&program.Main(), "Searchstring");
+  keywords->lineEdit()->setText("foo bar");
+  Program::Click(Child<QPushButton>(&program.Main(), "search_button"));
+  ASSERT_EQ(program.record.ActionEngine, 1);
+
+  // Its entry is deleted: the lists empty, Enter finds nothing and keeps the number.
+  program.OpenSetup();
+  program.ShowEngines();
+  program.ClickRow(0);
+  program.Prompt().Queue(UserPrompt::Answer::Yes);
+  Program::Click(program.Tab().DeleteButton());
+  program.Done();
+  keywords->setFocus();
+  QTest::keyClick(keywords, Qt::Key_Return);
+  const std::vector<std::string> addresses = program.Opened();
+  ASSERT_EQ(addresses.size(), 2u);
+  EXPECT_EQ(addresses[1], "foo+bar");
 }
 
 TEST(CatalogueTab, SortOrderSurvivesRebuildsAndHiding) {

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "app/ProgramRecord.h"
 #include "browser/BrowserBridge.h"
@@ -117,6 +118,58 @@ TEST_F(ExplorerHandOffTest, AfterTheUserClosesTheWindowTheNextHandOffShowsThePag
   std::vector<HWND> frames = ExplorerWindows();
   ASSERT_EQ(frames.size(), 1u);
   EXPECT_TRUE(IsWindowVisible(frames[0]));
+  EXPECT_TRUE(prompt_.shown.empty()) << prompt_.shown.front();
+}
+
+// A frame window of the test's own, as a user's Explorer window opened by hand
+// would be; a message posted to it runs `on_message`.
+class StandInFrame {
+ public:
+  static constexpr UINT kRun = WM_APP + 1;
+  explicit StandInFrame(std::function<void()> on_message) : on_message_(std::move(on_message)) {
+    WNDCLASSW window_class = {};
+    window_class.lpfnWndProc = Proc;
+    window_class.hInstance = GetModuleHandleW(nullptr);
+    window_class.lpszClassName = L"IEFrame";
+    RegisterClassW(&window_class);
+    window_ = CreateWindowExW(0, L"IEFrame",
+                              L"Microsoft Internet Explorer - Microsoft Internet Explorer",
+                              WS_OVERLAPPEDWINDOW, 20, 20, 300, 200, nullptr, nullptr,
+                              GetModuleHandleW(nullptr), nullptr);
+    SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    ShowWindow(window_, SW_SHOWNORMAL);
+  }
+  StandInFrame(const StandInFrame&) = delete;
+  StandInFrame& operator=(const StandInFrame&) = delete;
+  ~StandInFrame() {
+    DestroyWindow(window_);
+    UnregisterClassW(L"IEFrame", GetModuleHandleW(nullptr));
+  }
+  void PostRun() { PostMessageW(window_, kRun, 0, 0); }
+
+ private:
+  static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM w, LPARAM l) {
+    auto* self = reinterpret_cast<StandInFrame*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (message == kRun && self != nullptr) self->on_message_();
+    return DefWindowProcW(window, message, w, l);
+  }
+
+  std::function<void()> on_message_;
+  HWND window_;
+};
+
+// The user quits while the hand-off processes the waiting messages: the
+// program is shutting down, so no browser object may be made or navigated.
+TEST_F(ExplorerHandOffTest, QuitWhileWaitingMessagesAreProcessedOpensNothing) {
+  StandInFrame frame([this] { bridge_.Release(); });
+  ASSERT_TRUE(platform_.windows->TopLevelWindowExists("IEFrame"));
+  frame.PostRun();
+
+  HandOff("/after-quit");
+
+  EXPECT_EQ(factory_->creations, 0);
+  EXPECT_EQ(record_.ExplorerObject, nullptr);
+  EXPECT_FALSE(server_.WaitForGet("/after-quit", 3s));
   EXPECT_TRUE(prompt_.shown.empty()) << prompt_.shown.front();
 }
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <iterator>
+
 #include "platform/FileSystem.h"
 #include "tests/win32/TestSupport.h"
 
@@ -50,6 +52,57 @@ TEST(FileSystemTest, ReadOnlyFileIsRefusedWithAReasonAndKeptAsItWas) {
   EXPECT_EQ(ReadBytes(file), kOld);
   EXPECT_TRUE(GetFileAttributesW(file.c_str()) & FILE_ATTRIBUTE_READONLY);
   EXPECT_EQ(FolderEntries(folder.path()), std::vector<std::wstring>{L"fendrel.ini"});
+}
+
+void SetAge(const std::wstring& path, unsigned long long seconds) {
+  HANDLE file = CreateFileW(path.c_str(), FILE_WRITE_ATTRIBUTES,
+                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                            OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  ASSERT_NE(file, INVALID_HANDLE_VALUE);
+  FILETIME now;
+  GetSystemTimeAsFileTime(&now);
+  ULARGE_INTEGER time;
+  time.LowPart = now.dwLowDateTime;
+  time.HighPart = now.dwHighDateTime;
+  time.QuadPart -= seconds * 10'000'000ULL;
+  const FILETIME then{time.LowPart, time.HighPart};
+  EXPECT_TRUE(SetFileTime(file, nullptr, nullptr, &then));
+  CloseHandle(file);
+}
+
+// The system names the temporary file; a save removes no file but its own,
+// however old and whatever its name, leftovers of killed saves included.
+TEST(FileSystemTest, ASaveRemovesNoFileButItsOwnTemporary) {
+  const wchar_t* const others[] = {
+      L".fendrel.ini.Ab12Cd.tmp", L"fendrel.ini.backup", L"fendrel.ini.2024v1",
+      L"fen1A2B.tmp",             L"notes.txt",
+  };
+  TempFolder folder;
+  const std::wstring file = folder / L"fendrel.ini";
+  WriteBytes(file, kOld);
+  for (const wchar_t* name : others) {
+    WriteBytes(folder / name, "mine");
+    SetAge(folder / name, 3600);
+  }
+
+  for (int save = 0; save < 2; ++save) {
+    const platform::WriteResult result = platform::ReplaceFileAtomically(Narrow(file), kNew);
+    ASSERT_TRUE(result.ok) << result.reason;
+  }
+  EXPECT_EQ(ReadBytes(file), kNew);
+  for (const wchar_t* name : others) {
+    EXPECT_EQ(ReadBytes(folder / name), "mine") << Narrow(name);
+  }
+  // Nothing else is left beside them.
+  int files = 0;
+  WIN32_FIND_DATAW found;
+  HANDLE search = FindFirstFileW((folder / L"*").c_str(), &found);
+  ASSERT_NE(search, INVALID_HANDLE_VALUE);
+  do {
+    if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0) ++files;
+  } while (FindNextFileW(search, &found));
+  FindClose(search);
+  EXPECT_EQ(files, 1 + static_cast<int>(std::size(others)));
 }
 
 TEST(FileSystemTest, MissingFolderFailsWithTheSystemsReason) {

@@ -1,6 +1,7 @@
 // Every value the program reads from a settings file through ProfileStore is
-// what the system's own GetPrivateProfileStringA reads for the same section
-// and key, over the store's fixtures, the shipped file and odd files of our own.
+// what the system's own GetPrivateProfileStringA/W read for the same section
+// and key, over the store's fixtures, the shipped file and odd files of our own;
+// and what the store saves, in every text encoding, the system reads as written.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -12,12 +13,16 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/win32/WideText.h"
 #include "store/ProfileStore.h"
 #include "store/TextEncoding.h"
+#include "tests/core/EncodingExamples.h"
 #include "tests/win32/TestSupport.h"
 
 namespace fendrel::wintest {
 namespace {
+
+using platform::win32::ToAnsiCodePage;
 
 // Where the store reads a file differently from the system on purpose. Each
 // entry names the file, section and key, and why.
@@ -28,9 +33,14 @@ struct KnownDifference {
   const char* why;
 };
 
-// Cases where the store reads a file differently from the system on purpose,
-// each with the reason. None at present.
-const std::vector<KnownDifference> kKnownDifferences = {};
+constexpr const char* kStrayByte =
+    "a byte that is not UTF-8 in a file with the UTF-8 mark: the system reads U+FFFD, the store "
+    "its Windows-1252 character, so what the user had is kept";
+
+// Cases where the store reads a file differently from the system on purpose.
+const std::vector<KnownDifference> kKnownDifferences = {
+    {"utf8-mark-stray-byte.ini", "1", "old", kStrayByte},
+};
 
 std::string ProgramFolderName(const std::wstring& path) {
   return Narrow(path.substr(path.find_last_of(L'\\') + 1));
@@ -63,10 +73,14 @@ std::string Upper(std::string text) {
   return text;
 }
 
+bool HasMark(TextEncoding encoding) { return !ByteOrderMark(encoding).empty(); }
+
+// What the system reads from a file: the text through the wide functions,
+// which follow a file's byte-order mark, and the bytes the ANSI functions give
+// the Windows program.
 class SystemProfile {
  public:
-  SystemProfile(const std::string& path, bool utf8_with_bom)
-      : path_(path), wide_path_(Widen(path)), bom_(utf8_with_bom) {}
+  explicit SystemProfile(const std::wstring& path) : path_(Narrow(path)), wide_path_(path) {}
 
   std::vector<std::string> Sections() const {
     std::string buffer(1 << 16, '\0');
@@ -83,36 +97,39 @@ class SystemProfile {
     return SplitNulList(buffer + '\0');
   }
 
-  // The value as the program would see it in the file's own encoding; nullopt
-  // when the system says the key is not there. A file with a UTF-8 mark is
-  // read through the wide function, which the mark switches to UTF-8.
-  std::optional<std::string> Read(const std::string& section, const std::string& key) const {
-    static const char kAbsent[] =
-        "\x01"
-        "absent\x01";
-    std::string value;
-    if (bom_) {
-      std::wstring buffer(1 << 16, L'\0');
-      DWORD length = GetPrivateProfileStringW(Widen(section).c_str(), Widen(key).c_str(),
-                                              Widen(kAbsent).c_str(), buffer.data(), buffer.size(),
-                                              wide_path_.c_str());
-      buffer.resize(length);
-      value = Narrow(buffer);
-    } else {
-      std::string buffer(1 << 16, '\0');
-      DWORD length = GetPrivateProfileStringA(section.c_str(), key.c_str(), kAbsent, buffer.data(),
-                                              buffer.size(), path_.c_str());
-      buffer.resize(length);
-      value = buffer;
-    }
+  // In UTF-8; nullopt when the system says the key is not there.
+  std::optional<std::string> ReadText(const std::string& section, const std::string& key) const {
+    std::wstring buffer(1 << 16, L'\0');
+    DWORD length =
+        GetPrivateProfileStringW(Widen(section).c_str(), Widen(key).c_str(), Widen(kAbsent).c_str(),
+                                 buffer.data(), buffer.size(), wide_path_.c_str());
+    buffer.resize(length);
+    return Present(Narrow(buffer));
+  }
+
+  // The system keeps a file it has read; this makes it read the file anew.
+  void Forget() const { WritePrivateProfileStringW(nullptr, nullptr, nullptr, wide_path_.c_str()); }
+
+  // In the ANSI code page.
+  std::optional<std::string> ReadAnsi(const std::string& section, const std::string& key) const {
+    std::string buffer(1 << 16, '\0');
+    DWORD length = GetPrivateProfileStringA(section.c_str(), key.c_str(), kAbsent, buffer.data(),
+                                            buffer.size(), path_.c_str());
+    buffer.resize(length);
+    return Present(buffer);
+  }
+
+ private:
+  static constexpr char kAbsent[] =
+      "\x01"
+      "absent\x01";
+  static std::optional<std::string> Present(const std::string& value) {
     if (value == kAbsent) return std::nullopt;
     return value;
   }
 
- private:
   std::string path_;
   std::wstring wide_path_;
-  bool bom_;
 };
 
 std::vector<std::pair<std::string, std::string>> ProgramKeys(const ProfileStore& store) {
@@ -158,8 +175,9 @@ TEST(ProfileCompareTest, StoreReadsWhatTheSystemReads) {
     ProfileStore store;
     store.SetDirectory(Narrow(folder.path()));
     ASSERT_FALSE(store.StartedFromShipped());
+    // A file with a mark is compared as text, any other as the bytes of its lines.
     const TextEncoding encoding = store.Document().encoding();
-    SystemProfile system(Narrow(folder / L"fendrel.ini"), encoding == TextEncoding::Utf8WithBom);
+    SystemProfile system(folder / L"fendrel.ini");
 
     std::vector<std::pair<std::string, std::string>> probes = ProgramKeys(store);
     for (const std::string& section : system.Sections()) {
@@ -172,11 +190,11 @@ TEST(ProfileCompareTest, StoreReadsWhatTheSystemReads) {
     for (const auto& [section, key] : probes) {
       std::optional<std::string> ours;
       if (store.Has(section, key)) {
-        ours = encoding == TextEncoding::Utf8WithBom
-                   ? store.Read(section, key)
-                   : EncodeText(store.Read(section, key), encoding);
+        ours = HasMark(encoding) ? store.Read(section, key)
+                                 : EncodeText(store.Read(section, key), encoding).value_or("");
       }
-      std::optional<std::string> theirs = system.Read(section, key);
+      std::optional<std::string> theirs =
+          HasMark(encoding) ? system.ReadText(section, key) : system.ReadAnsi(section, key);
       if (ours == theirs) continue;
 
       const KnownDifference* known = nullptr;
@@ -203,7 +221,8 @@ TEST(ProfileCompareTest, StoreReadsWhatTheSystemReads) {
 }
 
 // What the store writes, the system reads back the same, in a file that
-// came from the system's side (CRLF, Windows-1252) and in a new one.
+// came from the system's side (CRLF, Windows-1252) and in a new one, which
+// the non-ASCII values make UTF-8 with the mark.
 TEST(ProfileCompareTest, SystemReadsWhatTheStoreSaved) {
   const std::vector<std::tuple<std::string, std::string, std::string>> writes = {
       {"general", "browser", "IE"},
@@ -227,16 +246,48 @@ TEST(ProfileCompareTest, SystemReadsWhatTheStoreSaved) {
     SaveOutcome saved = store.Save();
     ASSERT_TRUE(saved.ok) << saved.reason;
 
-    SystemProfile system(Narrow(folder / L"fendrel.ini"), false);
+    SystemProfile system(folder / L"fendrel.ini");
     ProfileStore reread;
     reread.SetDirectory(Narrow(folder.path()));
-    const TextEncoding encoding = reread.Document().encoding();
     for (const auto& [section, key, value] : writes) {
       SCOPED_TRACE(section + "/" + key);
       EXPECT_EQ(reread.Read(section, key), store.Read(section, key));
-      std::string expected = store.Read(section, key);
-      EXPECT_EQ(system.Read(section, key), EncodeText(expected, encoding));
+      EXPECT_EQ(system.ReadText(section, key), store.Read(section, key));
+      EXPECT_EQ(system.ReadAnsi(section, key), ToAnsiCodePage(store.Read(section, key)));
     }
+  }
+}
+
+void ExpectSystemReads(const SystemProfile& system, const std::vector<test::Entry>& entries) {
+  for (const test::Entry& entry : entries) {
+    SCOPED_TRACE("[" + entry.section + "] " + entry.key);
+    const std::string text = entry.windows.value_or(entry.value);
+    EXPECT_EQ(system.ReadText(entry.section, entry.key), text);
+    EXPECT_EQ(system.ReadAnsi(entry.section, entry.key), ToAnsiCodePage(text));
+  }
+}
+
+// Each encoding example as the system reads it, before and after the store's
+// save: what the store reads, wherever the example names no difference.
+TEST(ProfileCompareTest, SystemReadsEachEncodingAsTheStoreDoes) {
+  for (const test::EncodingCase& example : test::EncodingCases()) {
+    SCOPED_TRACE(example.name);
+    TempFolder folder(L"fendrel encoding");
+    const std::wstring file = folder / L"fendrel.ini";
+    WriteBytes(file, example.file);
+    const SystemProfile system(file);
+    ExpectSystemReads(system, example.read);
+
+    ProfileStore store;
+    store.SetDirectory(Narrow(folder.path()));
+    for (const test::Entry& entry : example.writes) {
+      store.Write(entry.section, entry.key, entry.value);
+    }
+    const SaveOutcome saved = store.Save();
+    ASSERT_TRUE(saved.ok) << saved.reason;
+    EXPECT_EQ(ReadBytes(file), example.saved);
+    system.Forget();
+    ExpectSystemReads(system, example.reread);
   }
 }
 

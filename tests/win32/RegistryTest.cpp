@@ -8,7 +8,9 @@
 
 #include "app/ProgramRecord.h"
 #include "browser/AppPaths.h"
+#include "browser/BrowserBridge.h"
 #include "browser/BrowserDetection.h"
+#include "platform/Platform.h"
 #include "platform/win32/Win32Registry.h"
 #include "tests/win32/TestSupport.h"
 
@@ -121,6 +123,15 @@ const std::string kMarker = "--Not String--";
 const std::string kFull = "C:\\Program Files\\Web Browser\\iexplore.exe";
 const std::string k255 = "C:\\" + std::string(239, 'x') + "\\iexplore.exe";
 const std::string k256 = "C:\\" + std::string(240, 'x') + "\\iexplore.exe";
+// Stored by reg.exe as UTF-16; the ANSI functions give one Windows-1252 byte per umlaut.
+const std::string kUmlautFolder = "C:\\Programme\\Netscape \xC3\xBC\\";
+std::string Umlauts(int count) {
+  std::string text;
+  for (int i = 0; i < count; ++i) text += "\xC3\xBC";
+  return text;
+}
+const std::string kUmlauts255 = "C:\\" + Umlauts(239) + "\\iexplore.exe";
+const std::string kUmlauts256 = "C:\\" + Umlauts(240) + "\\iexplore.exe";
 
 class AppPathValueTest : public AppPathsTest, public ::testing::WithParamInterface<ValueCase> {};
 
@@ -168,6 +179,17 @@ INSTANTIATE_TEST_SUITE_P(
                   k255,
                   "C:\\" + std::string(239, 'x') + "\\"},
         ValueCase{"Chars256", {Stored::Sz, k256}, kMarker, "--Not String-", "-"},
+        ValueCase{"AnsiCodePage",
+                  {Stored::Sz, kUmlautFolder + "iexplore.exe"},
+                  kUmlautFolder + "iexplore.exe" + '\0',
+                  kUmlautFolder + "iexplore.exe",
+                  kUmlautFolder},
+        ValueCase{"AnsiBytes255",
+                  {Stored::Sz, kUmlauts255},
+                  kUmlauts255 + '\0',
+                  kUmlauts255,
+                  "C:\\" + Umlauts(239) + "\\"},
+        ValueCase{"AnsiBytes256", {Stored::Sz, kUmlauts256}, kMarker, "--Not String-", "-"},
         ValueCase{"EmptyString", {Stored::Sz, ""}, std::string(1, '\0'), "", ""},
         ValueCase{"ExpandString",
                   {Stored::ExpandSz, "%ProgramFiles%\\Web Browser\\iexplore.exe"},
@@ -178,6 +200,39 @@ INSTANTIATE_TEST_SUITE_P(
             "KeyWithoutDefaultValue", {Stored::NoDefaultValue, ""}, kMarker, "--Not String-", "-"},
         ValueCase{"MissingKey", {Stored::NoKey, ""}, "", "", ""}),
     [](const ::testing::TestParamInfo<ValueCase>& info) { return info.param.name; });
+
+// A Navigator installed under a folder whose name the ANSI code page holds
+// is found and, with no conversation answering, started by its path.
+TEST_F(AppPathsTest, NavigatorUnderANonAsciiFolderIsStarted) {
+  const std::wstring programme = L"C:\\Programme";
+  const std::wstring folder = Widen(kUmlautFolder.substr(0, kUmlautFolder.size() - 1));
+  ASSERT_FALSE(FileExists(programme)) << "left over from an earlier run";
+  CreateDirectoryW(programme.c_str(), nullptr);
+  ASSERT_TRUE(CreateDirectoryW(folder.c_str(), nullptr));
+  struct Cleanup {
+    std::wstring path;
+    ~Cleanup() { RemoveTree(path); }
+  } cleanup{programme};
+  InstalledRecorder recorder(folder);
+  ASSERT_EQ(recorder.program(), kUmlautFolder + "netscape.exe");
+  Store(kNavigator, {Stored::Sz, recorder.program()});
+
+  ProgramRecord record;
+  record.BrowserChoice = "NN";
+  ScriptedPrompt prompt;
+  RunBrowserDetection(record, registry_, prompt);
+  EXPECT_EQ(record.NavigatorPath, recorder.program());
+
+  platform::Platform platform = platform::CreateNativePlatform();
+  BrowserBridge bridge(record, platform, prompt);
+  record.PendingAddress = "http://example.com/?q=caf\xC3\xA9";
+  bridge.OpenAddress();
+  std::optional<Recorded> recorded = recorder.Await();
+  ASSERT_TRUE(recorded) << (prompt.shown.empty() ? "not started" : prompt.shown[0]);
+  EXPECT_EQ(recorded->crt, std::vector<std::string>{record.PendingAddress});
+  EXPECT_TRUE(prompt.shown.empty()) << prompt.shown[0];
+  bridge.Release();
+}
 
 struct Outcome {
   const char* name;

@@ -206,15 +206,24 @@ Recorded ParseRecord(const std::string& bytes) {
 
 }  // namespace
 
-InstalledRecorder::InstalledRecorder() : folder_(L"fendrel recorder") {
-  std::wstring install = folder_ / L"Program Files";
+InstalledRecorder::InstalledRecorder()
+    : folder_(std::make_unique<TempFolder>(L"fendrel recorder")) {
+  std::wstring install = *folder_ / L"Program Files";
   CreateDirectoryW(install.c_str(), nullptr);
   install += L"\\Navigator dir";
   CreateDirectoryW(install.c_str(), nullptr);
-  program_ = install + L"\\netscape.exe";
-  log_ = install + L"\\argv.bin";
+  Install(install);
+}
+
+InstalledRecorder::InstalledRecorder(const std::wstring& folder) { Install(folder); }
+
+void InstalledRecorder::Install(const std::wstring& folder) {
+  program_ = folder + L"\\netscape.exe";
+  log_ = folder + L"\\argv.bin";
   CopyFileW((TestProgramFolder() + L"\\argv_recorder.exe").c_str(), program_.c_str(), FALSE);
 }
+
+void InstalledRecorder::Clear() const { DeleteFileW(log_.c_str()); }
 
 std::optional<Recorded> InstalledRecorder::Await(std::chrono::milliseconds limit) const {
   if (!WaitForFile(log_, limit)) return std::nullopt;

@@ -111,13 +111,19 @@ struct Recorded {
 class InstalledRecorder {
  public:
   InstalledRecorder();
+  // Installed as netscape.exe in `folder`, an existing folder the caller owns.
+  explicit InstalledRecorder(const std::wstring& folder);
   std::string program() const { return Narrow(program_); }
   bool Ran() const { return FileExists(log_); }
+  // Forgets the last run, so that the next one can be awaited.
+  void Clear() const;
   // What the recorder saw, once it has run; nullopt when it did not run in time.
   std::optional<Recorded> Await(std::chrono::milliseconds limit = 15s) const;
 
  private:
-  TempFolder folder_;
+  void Install(const std::wstring& folder);
+
+  std::unique_ptr<TempFolder> folder_;
   std::wstring program_;
   std::wstring log_;
 };
@@ -140,9 +146,11 @@ class CountingStarter : public platform::ProcessStarter {
   bool StartProgram(const std::string& program, const std::vector<std::string>& arguments,
                     std::string& reason) override {
     ++starts;
+    last_call = std::chrono::steady_clock::now();
     return real_->StartProgram(program, arguments, reason);
   }
   int starts = 0;
+  std::chrono::steady_clock::time_point last_call;
 
  private:
   std::unique_ptr<platform::ProcessStarter> real_;

@@ -3,13 +3,15 @@
 # runs their tests under Wine: its own X server, its own Wine prefix in a
 # temporary folder, everything it started ended and removed at the end.
 #
-#   tests/win32/run-wine-suite.sh [build-dir]     (default: build-win32 in the source tree)
+#   tests/win32/run-wine-suite.sh [build-dir] [ctest arguments...]
 #
-# The exit code is ctest's.
+# The build folder defaults to build-win32 in the source tree; further
+# arguments go to ctest (for example -R DdeHandOff). The exit code is ctest's.
 set -euo pipefail
 
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 build=${1:-$repo/build-win32}
+shift || true
 mkdir -p "$build"
 build=$(cd "$build" && pwd)
 
@@ -82,5 +84,5 @@ log "Xvfb on $DISPLAY, prefix in $WINEPREFIX"
 
 # --- tests -----------------------------------------------------------------
 status=0
-(cd "$build" && ctest --output-on-failure) || status=$?
+(cd "$build" && ctest --output-on-failure "$@") || status=$?
 exit "$status"

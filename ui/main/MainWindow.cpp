@@ -207,9 +207,15 @@ void MainWindow::Shutdown() {
   SaveOutcome outcome = SaveSettings(record_, windows_, edges, prompt);
   while (!outcome.ok) {
     const std::string message = "Fendrel could not save its settings to\r" +
-                                record_.Profile.FilePath() + "\r\r" + outcome.reason +
-                                "\r\rTry again, or quit without saving this run's changes?";
-    if (prompt.Show(message, kAppTitle, UserPrompt::Buttons::RetryQuit,
+                                record_.Profile.FilePath() + "\r\r" + outcome.reason;
+    // Offering Retry where no try can succeed would only fail again.
+    if (!outcome.retry_can_help) {
+      prompt.Show(message + "\r\rFendrel quits without saving this run's changes.", kAppTitle,
+                  UserPrompt::Buttons::Ok, UserPrompt::Icon::Critical);
+      break;
+    }
+    if (prompt.Show(message + "\r\rTry again, or quit without saving this run's changes?",
+                    kAppTitle, UserPrompt::Buttons::RetryQuit,
                     UserPrompt::Icon::Critical) != UserPrompt::Answer::Retry) {
       break;
     }

@@ -1,4 +1,4 @@
-#include "ui/qt/SetupPictures.h"
+#include "ui/setup/SetupPictures.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -6,7 +6,9 @@
 #include <QRadialGradient>
 #include <cmath>
 
-namespace fendrel::qt {
+#include "ui/common/DesignFonts.h"
+
+namespace fendrel {
 
 namespace {
 
@@ -87,7 +89,7 @@ QPixmap AboutBanner() {
   p.setPen(QColor(0, 255, 255, 90));
   for (int x = -32; x < 105; x += 9) p.drawLine(x, 32, x + 32, 0);
 
-  QFont font(QStringLiteral("Arial"));
+  QFont font = DesignedFont(QStringLiteral("Arial"), 9);
   font.setPixelSize(15);
   font.setBold(true);
   font.setLetterSpacing(QFont::AbsoluteSpacing, 1.5);
@@ -139,4 +141,4 @@ QPixmap AboutLogo() {
   return pixmap;
 }
 
-}  // namespace fendrel::qt
+}  // namespace fendrel

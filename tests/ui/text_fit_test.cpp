@@ -1,0 +1,70 @@
+// The windows were laid out for Arial and MS Sans Serif: with a font of
+// Arial's metrics standing in for both, texts fit where the layout puts them.
+
+#include <QFontInfo>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+
+#include "SetupTestSupport.h"
+#include "ui/setup/Twips.h"
+
+namespace fendrel::testing {
+namespace {
+
+TEST(TextFit, TheDesignedFontsAreLiberationSans) {
+  for (const char* family : {"Arial", "MS Sans Serif"}) {
+    EXPECT_EQ(QFontInfo(QFont(QString::fromLatin1(family), 9)).family(), "Liberation Sans")
+        << family;
+  }
+  EXPECT_EQ(QFontInfo(DesignFont()).family(), "Liberation Sans");
+}
+
+// The width a drop-down list has for the text of its selected line.
+int TextRoom(QComboBox* combo) {
+  QStyleOptionComboBox option;
+  option.initFrom(combo);
+  option.editable = combo->isEditable();
+  option.frame = combo->hasFrame();
+  return combo->style()
+             ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo)
+             .width() -
+         2;
+}
+
+TEST(TextFit, HelpBarsAndListsShowTheirTextsWhole) {
+  Program program(SpecWith({Entry("Debian Packages", "Software", "http://d.test/"),
+                            Entry("OpenStreetMap", "Software", "http://o.test/")},
+                           "1"));
+  // The longest help texts of the setup window and the editor.
+  program.OpenSetup();
+  QLabel* setup_bar = program.Setup().HelpBarLabel();
+  setup_bar->setText("Choose Netscape Navigator as your Browser");
+  EXPECT_LE(setup_bar->sizeHint().width(), setup_bar->width());
+  program.ShowEngines();
+  program.ClickEdit();
+  QLabel* edit_bar = program.Edit().HelpBarLabel();
+  edit_bar->setText("Engine Advanced Search Address");
+  EXPECT_LE(edit_bar->sizeHint().width(), edit_bar->width());
+  program.Cancel();
+
+  // The names in the engine column of the catalogue list.
+  MultiColumnList& list = program.List();
+  const int margin =
+      2 * (list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1);
+  for (int row = 0; row < list.RowCount(); ++row) {
+    const QString name = list.Text(row, 2);
+    EXPECT_LE(list.fontMetrics().horizontalAdvance(name) + margin, list.columnWidth(2))
+        << Utf8(name);
+  }
+  program.Done();
+
+  // And in the main window's engine list. ("Debian Packages" is wider than
+  // that field in Arial itself: 94 pixels.)
+  QComboBox* engines = Child<QComboBox>(&program.Main(), "eng_combo");
+  const int index = engines->findText("OpenStreetMap");
+  ASSERT_GE(index, 0);
+  EXPECT_LE(engines->fontMetrics().horizontalAdvance(engines->itemText(index)), TextRoom(engines));
+}
+
+}  // namespace
+}  // namespace fendrel::testing
