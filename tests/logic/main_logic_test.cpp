@@ -266,11 +266,15 @@ TEST_F(MainLogic, ClosingTheStripWithTheSetupOrEditorOpenSavesTheirControls) {
     FakeWindow& setup = *kit.Window("setup");
     ASSERT_TRUE(setup.Fake<FakeCheckBox>("ontop").UserClick());
     setup.Fake<FakeChoiceBox>("total").UserType("3");
-    if (editor) ASSERT_TRUE(setup.Fake<FakeButton>("Command6").UserClick());
+    if (editor) {
+      ASSERT_TRUE(setup.Fake<FakeButton>("Command6").UserClick());
+    }
     main.UserClose();
     EXPECT_EQ(kit.quits, 1);
     EXPECT_FALSE(setup.IsVisible());
-    if (editor) EXPECT_FALSE(kit.Window("edit")->IsVisible());
+    if (editor) {
+      EXPECT_FALSE(kit.Window("edit")->IsVisible());
+    }
     const std::string saved = own.ReadIni();
     EXPECT_NE(saved.find("ontop=1"), std::string::npos);
     EXPECT_NE(saved.find("startup=3"), std::string::npos);
