@@ -5,6 +5,8 @@
 #include <QPalette>
 #include <QWidget>
 
+#include "ui/qt/DesignFonts.h"
+
 namespace fendrel::qt {
 
 QRect Pixels(const ui::TwipsRect& rect) {
@@ -13,11 +15,7 @@ QRect Pixels(const ui::TwipsRect& rect) {
 }
 
 QFont MakeFont(const ui::FontSpec& spec) {
-  QFont font(QString::fromStdString(spec.family));
-  font.setStyleHint(QFont::SansSerif);
-  if (spec.points > 0) font.setPointSizeF(spec.points);
-  font.setBold(spec.bold);
-  return font;
+  return DesignedFont(QString::fromStdString(spec.family), spec.points, spec.bold);
 }
 
 QColor ToColor(ui::Rgb rgb) { return QColor(rgb.r, rgb.g, rgb.b); }

@@ -15,7 +15,7 @@ namespace fendrel::qt {
 // A designed rectangle in pixels, at the program's 15 twips to the pixel.
 QRect Pixels(const ui::TwipsRect& rect);
 
-// The designed font; the system's sans serif stands in for a family it lacks.
+// The designed font, with the stand-in of the same metrics named first.
 QFont MakeFont(const ui::FontSpec& spec);
 
 QColor ToColor(ui::Rgb rgb);

@@ -7,6 +7,7 @@
 
 #include "ui/common/Program.h"
 #include "ui/qt/ButtonArt.h"
+#include "ui/qt/DesignFonts.h"
 #include "ui/qt/QtToolkit.h"
 
 namespace fendrel {
@@ -45,6 +46,7 @@ int RunFendrel(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Fendrel"));
   QApplication::setWindowIcon(qt::AppIcon());
+  qt::UseDesignFonts();
 
   qt::QtToolkit toolkit;
   if (ExitAfterStartRequested()) toolkit.EndAfterFirstPaint();

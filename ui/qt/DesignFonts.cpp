@@ -1,8 +1,9 @@
-#include "ui/common/DesignFonts.h"
+#include "ui/qt/DesignFonts.h"
 
+#include <QApplication>
 #include <QStringList>
 
-namespace fendrel {
+namespace fendrel::qt {
 
 namespace {
 
@@ -13,18 +14,20 @@ const QString& MetricTwin() {
 
 }  // namespace
 
-void MapDesignFonts() {
+void UseDesignFonts() {
   QFont::insertSubstitution(QStringLiteral("Arial"), MetricTwin());
   QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), MetricTwin());
+  // Naming the font also spares start-up the search for the desktop's family.
+  QApplication::setFont(DesignedFont(QStringLiteral("MS Sans Serif"), 8.25));
 }
 
 QFont DesignedFont(const QString& family, qreal points, bool bold) {
   QFont font;
   font.setFamilies({MetricTwin(), family});
   font.setStyleHint(QFont::SansSerif);
-  font.setPointSizeF(points);
+  if (points > 0) font.setPointSizeF(points);
   font.setBold(bold);
   return font;
 }
 
-}  // namespace fendrel
+}  // namespace fendrel::qt

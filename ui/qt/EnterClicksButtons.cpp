@@ -1,40 +1,35 @@
-#include "ui/common/EnterClicksButtons.h"
+#include "ui/qt/EnterClicksButtons.h"
 
 #include <QAbstractButton>
-#include <QCheckBox>
 #include <QKeyEvent>
-#include <QRadioButton>
-#include <QWidget>
 
-namespace fendrel {
+namespace fendrel::qt {
 
 namespace {
 
+// Owned by the button it watches.
 class EnterClicks : public QObject {
  public:
-  using QObject::QObject;
+  explicit EnterClicks(QAbstractButton* button) : QObject(button), button_(button) {
+    button_->installEventFilter(this);
+  }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() != QEvent::KeyPress) return false;
-    const auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
-    auto* button = qobject_cast<QAbstractButton*>(watched);
-    if (button == nullptr || !button->isEnabled() || !button->isVisible()) return false;
-    button->click();
+    if (watched != button_ || event->type() != QEvent::KeyPress) return false;
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+    if (!button_->isEnabled() || !button_->isVisible()) return false;
+    button_->click();
     return true;
   }
+
+ private:
+  QAbstractButton* button_;
 };
 
 }  // namespace
 
-void LetEnterClickButtons(QWidget* window) {
-  auto* filter = new EnterClicks(window);
-  for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
-    // Check boxes and option buttons take only Space.
-    if (qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button)) continue;
-    button->installEventFilter(filter);
-  }
-}
+void LetEnterClick(QAbstractButton* button) { new EnterClicks(button); }
 
-}  // namespace fendrel
+}  // namespace fendrel::qt

@@ -1,11 +1,12 @@
 #pragma once
 
-class QWidget;
+class QAbstractButton;
 
-namespace fendrel {
+namespace fendrel::qt {
 
-// Enter on a focused push button clicks it, as Space does: the platform the
+// Enter on the focused button clicks it, as Space does: the platform the
 // windows were designed on hands the key to the button with the focus.
-void LetEnterClickButtons(QWidget* window);
+// For push and picture buttons; check boxes and option buttons take only Space.
+void LetEnterClick(QAbstractButton* button);
 
-}  // namespace fendrel
+}  // namespace fendrel::qt

@@ -1,9 +1,9 @@
-#include "ui/common/FocusOutline.h"
+#include "ui/qt/FocusOutline.h"
 
 #include <QEvent>
 #include <QPainter>
 
-namespace fendrel {
+namespace fendrel::qt {
 
 FocusOutline::FocusOutline(QWidget* control) : QWidget(control->parentWidget()), control_(control) {
   setObjectName(control->objectName() + QStringLiteral("_focus"));
@@ -54,4 +54,4 @@ void FocusOutline::paintEvent(QPaintEvent*) {
   painter.drawRect(rect().adjusted(1, 1, -2, -2));
 }
 
-}  // namespace fendrel
+}  // namespace fendrel::qt

@@ -3,7 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 
-namespace fendrel {
+namespace fendrel::qt {
 
 // A line in the control's own text colour around the control while it has
 // the keyboard focus: the toolkit's focus frame, in the selection colour,
@@ -24,4 +24,4 @@ class FocusOutline : public QWidget {
   QPointer<QWidget> control_;
 };
 
-}  // namespace fendrel
+}  // namespace fendrel::qt

@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QRadioButton>
 
+#include "ui/qt/EnterClicksButtons.h"
 #include "ui/qt/PictureFile.h"
 
 namespace fendrel::qt {
@@ -11,6 +12,7 @@ namespace fendrel::qt {
 // clicked() comes from the user only: mouse, Space or Enter; never from code.
 
 QtButton::QtButton(QAbstractButton* button) : QtControl(button), button_(button) {
+  LetEnterClick(button_);
   QObject::connect(button_, &QAbstractButton::clicked, button_, [this] {
     if (on_click_) on_click_();
   });

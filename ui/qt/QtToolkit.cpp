@@ -109,8 +109,29 @@ void QtToolkit::FocusWindowChanged(QWindow* focus) {
     const QWidget* widget = TopLevelOf(focus);
     if (widget != nullptr && IsPassing(widget)) return;
   }
+  if (active != nullptr && !active->isEnabled()) {
+    // A window manager may give a disabled window the focus (a click on it);
+    // as on Windows, the enabled window it owns takes it in its place.
+    if (QtWindow* above = EnabledOwnedBy(active)) {
+      // Minimized, it would have no other way back: there is no task bar entry.
+      above->setWindowState(above->windowState() & ~Qt::WindowMinimized);
+      above->raise();
+      above->activateWindow();
+    }
+    return;
+  }
   const std::function<void(ui::Window*)> handler = on_active_;
   handler(active);
+}
+
+// The shown, enabled window that `owner` owns, directly or through a disabled
+// window between them; null when there is none.
+QtWindow* QtToolkit::EnabledOwnedBy(const QtWindow* owner) const {
+  for (QtWindow* window : windows_) {
+    if (window == owner || window->Owner() != owner || !window->isVisible()) continue;
+    return window->isEnabled() ? window : EnabledOwnedBy(window);
+  }
+  return nullptr;
 }
 
 }  // namespace fendrel::qt

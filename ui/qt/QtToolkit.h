@@ -39,8 +39,12 @@ class QtToolkit : public QObject, public ui::Toolkit {
   // A built window going away.
   void Forget(QtWindow* window);
 
- private:
+  // The window system's focus window is now `focus` (null: none of the
+  // program's windows).
   void FocusWindowChanged(QWindow* focus);
+
+ private:
+  QtWindow* EnabledOwnedBy(const QtWindow* owner) const;
 
   QtUserPrompt prompt_;
   QtFileDialog files_;

@@ -18,6 +18,7 @@
 #include "ui/qt/ArtPictures.h"
 #include "ui/qt/ButtonArt.h"
 #include "ui/qt/FitText.h"
+#include "ui/qt/FocusOutline.h"
 #include "ui/qt/HoverTip.h"
 #include "ui/qt/QtButtons.h"
 #include "ui/qt/QtColumnList.h"
@@ -54,6 +55,22 @@ QStringList Texts(const std::vector<std::string>& items) {
   QStringList texts;
   for (const std::string& item : items) texts << FromUtf8(item);
   return texts;
+}
+
+// The toolkit's focus frame, in the selection colour, cannot be seen on a
+// dark control that takes the focus: such a control gets a line in its own
+// text colour instead.
+bool WantsOutline(const ui::ControlSpec& control) {
+  switch (control.kind) {
+    case ui::Kind::DropList:
+    case ui::Kind::KeywordBox:
+    case ui::Kind::ChoiceBox:
+    case ui::Kind::TextBox:
+    case ui::Kind::ColumnList:
+      return control.background && ToColor(*control.background).lightness() < 128;
+    default:
+      return false;
+  }
 }
 
 bool IsCaption(const ui::ControlSpec& control) {
@@ -143,6 +160,7 @@ QtControl* QtWindow::Build(const ui::ControlSpec& control) {
   }
   if (!control.visible) widget->hide();
   if (!control.enabled) widget->setEnabled(false);
+  if (WantsOutline(control)) new FocusOutline(widget);
   return controls_.at(control.name).get();
 }
 
@@ -315,8 +333,13 @@ void QtWindow::SetEnabled(bool enabled) { setEnabled(enabled); }
 bool QtWindow::IsEnabled() const { return isEnabled(); }
 
 void QtWindow::Activate() {
+  // The window system tells of a change of focus only: a window that holds
+  // the focus already is reported here, so its activation still counts.
+  const bool had_focus =
+      windowHandle() != nullptr && QGuiApplication::focusWindow() == windowHandle();
   raise();
   activateWindow();
+  if (had_focus && toolkit_) toolkit_->FocusWindowChanged(windowHandle());
 }
 
 bool QtWindow::IsActive() const { return isActiveWindow(); }

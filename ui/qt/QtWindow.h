@@ -55,6 +55,8 @@ class QtWindow : public QWidget, public ui::BuiltWindow, public ui::Window {
 
   // The toolkit has let go of the window; it is deleted once back in the loop.
   void MarkDisposed() { disposed_ = true; }
+  // The window it stays above; null for none.
+  QtWindow* Owner() const { return owner_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;

@@ -1,4 +1,4 @@
-#include "ui/setup/SetupPictures.h"
+#include "ui/qt/SetupPictures.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -6,9 +6,9 @@
 #include <QRadialGradient>
 #include <cmath>
 
-#include "ui/common/DesignFonts.h"
+#include "ui/qt/DesignFonts.h"
 
-namespace fendrel {
+namespace fendrel::qt {
 
 namespace {
 
@@ -141,4 +141,4 @@ QPixmap AboutLogo() {
   return pixmap;
 }
 
-}  // namespace fendrel
+}  // namespace fendrel::qt

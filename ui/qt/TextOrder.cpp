@@ -1,6 +1,7 @@
 #include "ui/qt/TextOrder.h"
 
 #include <QCollator>
+#include <QLocale>
 #include <QString>
 
 namespace fendrel::qt {
@@ -8,7 +9,11 @@ namespace fendrel::qt {
 int CollatedOrder(const std::string& a, const std::string& b) {
   // One collator for the run: building one loads the locale's rules.
   static const QCollator collator = [] {
-    QCollator c;
+    QLocale locale;
+    // The C locale orders by code point, which puts every accented letter
+    // after "z": a desktop without a language setting gets English order.
+    if (locale.language() == QLocale::C) locale = QLocale(QLocale::English);
+    QCollator c(locale);
     c.setCaseSensitivity(Qt::CaseInsensitive);
     return c;
   }();
