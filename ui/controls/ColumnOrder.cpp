@@ -22,8 +22,9 @@ int CompareCells(const std::string& a, const std::string& b, const TextOrder& te
   std::int64_t y = 0;
   const bool a_number = AsNumber(a, x);
   const bool b_number = AsNumber(b, y);
-  if (a_number && b_number) return x < y ? -1 : (x > y ? 1 : 0);
+  if (a_number && b_number && x != y) return x < y ? -1 : 1;
   if (a_number != b_number) return a_number ? -1 : 1;
+  // Equal values written differently ("01", "1") go by their texts.
   const int order = texts(a, b);
   if (order != 0) return order;
   // Texts the locale takes for equal still have one place each.
