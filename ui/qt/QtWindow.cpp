@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMoveEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSessionManager>
@@ -360,12 +361,34 @@ void QtWindow::SetOnTop(bool on_top) {
 
 bool QtWindow::OnTop() const { return windowFlags().testFlag(Qt::WindowStaysOnTopHint); }
 
-void QtWindow::MoveTo(ui::PixelPoint place) { move(place.x, place.y); }
+void QtWindow::MoveTo(ui::PixelPoint place) {
+  move(place.x, place.y);
+  frame_asked_ = QPoint(place.x, place.y);
+  KeepFrameAsked();
+}
 
 ui::PixelPoint QtWindow::Position() const { return {pos().x(), pos().y()}; }
 
 void QtWindow::SetOuterSize(int width, int height) {
   setFixedSize(std::max(0, width - kFrameWidth), std::max(0, height - kFrameHeight));
+  KeepFrameAsked();
+}
+
+// Places are the frame's. The toolkit moves and resizes a window that exists
+// by its client's place as it knows it; until the window system has told it
+// where the window went, that is still the place asked for the frame, and the
+// window would land a frame's width off. The frame's place is asked again.
+void QtWindow::KeepFrameAsked() {
+  QWindow* native = windowHandle();
+  if (frame_asked_ && native != nullptr && testAttribute(Qt::WA_WState_Created)) {
+    native->setFramePosition(*frame_asked_);
+  }
+}
+
+void QtWindow::moveEvent(QMoveEvent* event) {
+  // The window system's word on the window's place: from now on it is known.
+  if (event->spontaneous()) frame_asked_.reset();
+  QWidget::moveEvent(event);
 }
 
 ui::PixelRect QtWindow::OuterRect() const {

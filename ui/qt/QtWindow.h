@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -60,6 +61,7 @@ class QtWindow : public QWidget, public ui::BuiltWindow, public ui::Window {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
 
  private:
   QtControl* Build(const ui::ControlSpec& control);
@@ -67,6 +69,7 @@ class QtWindow : public QWidget, public ui::BuiltWindow, public ui::Window {
   int Room(const ui::ControlSpec& control, int gap) const;
   int ContainerWidth(const ui::ControlSpec& control) const;
   void ApplyOwner();
+  void KeepFrameAsked();
   void RunCloseCommand();
 
   QPointer<QtToolkit> toolkit_;
@@ -76,6 +79,7 @@ class QtWindow : public QWidget, public ui::BuiltWindow, public ui::Window {
   QPointer<QtWindow> owner_;
   std::function<void()> on_close_;
   bool disposed_ = false;
+  std::optional<QPoint> frame_asked_;  // not yet confirmed by the window system
 };
 
 // The Qt widget of a window the toolkit built; null for any other window.
