@@ -105,6 +105,13 @@ class Program {
   void ClickEdit() { ClickToEditor(SetupButton("command3")); }
   void ClickAdd() { ClickToEditor(SetupButton("Command6")); }
   void ClickDelete() { Click(SetupButton("Command7")); }
+  // The user types over the start-up box's text.
+  void TypeInStartupBox(const char* text) {
+    QComboBox* box = StartupBox();
+    box->setFocus();
+    box->lineEdit()->selectAll();
+    QTest::keyClicks(box->lineEdit(), text);
+  }
   void Ok() { BackToSetup(EditButton("Command1")); }
   void Cancel() { BackToSetup(EditButton("Command3")); }
 

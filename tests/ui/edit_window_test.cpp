@@ -437,7 +437,7 @@ TEST(EditWindow, AHeaderSortSurvivesAddAndEditWithTheRowWhereTheSortPutsIt) {
   ASSERT_EQ(program.Column(2), (Texts{"Alpha", "Delta", "Echo"}));
 
   program.ClickAdd();
-  Type(program.Edit(), Entry("Charlie", "Web"));
+  Type(program, Entry("Charlie", "Web"));
   program.Ok();
   EXPECT_EQ(program.Column(2), (Texts{"Alpha", "Charlie", "Delta", "Echo"}));
   EXPECT_EQ(program.Column(0), (Texts{"2", "4", "1", "3"}));
@@ -446,7 +446,7 @@ TEST(EditWindow, AHeaderSortSurvivesAddAndEditWithTheRowWhereTheSortPutsIt) {
   // Renaming moves the entry to its new place, still selected.
   program.ClickRow(0);  // Alpha, entry 2
   program.ClickEdit();
-  Type(program.Edit(), Entry("Foxtrot", "News"));
+  Type(program, Entry("Foxtrot", "News"));
   program.Ok();
   EXPECT_EQ(program.Column(2), (Texts{"Charlie", "Delta", "Echo", "Foxtrot"}));
   EXPECT_EQ(program.SelectedId(), "2");
@@ -458,17 +458,17 @@ TEST(EditWindow, OkWithNoResultPendingSaysSoAndKeepsTheTexts) {
   program.OpenSetup();
   program.ShowEngines();
   program.ClickEdit();
-  Type(program.Edit(), Entry("Changed", "Cat 2"));
+  Type(program, Entry("Changed", "Cat 2"));
   program.record.EditorMode = 0;  // whatever reset it, nothing is pending now
-  Program::Click(program.Edit().OkButton());
+  Program::Click(program.EditButton("Command1"));
   ASSERT_EQ(program.Prompt().asked.size(), 1u);
   EXPECT_EQ(program.Prompt().asked[0].buttons, UserPrompt::Buttons::Ok);
-  EXPECT_TRUE(program.Edit().isVisible()) << "never closes as if it had saved";
-  EXPECT_EQ(program.Edit().NameBox()->text(), "Changed");
+  EXPECT_TRUE(program.EditWidget().isVisible()) << "never closes as if it had saved";
+  EXPECT_EQ(program.Box("Text1")->text(), "Changed");
   EXPECT_EQ(program.record.Catalogue.Entry(2), NumberedEntries(3)[1]);
   EXPECT_EQ(program.record.Catalogue.EngineCount, 3);
   program.Cancel();
-  EXPECT_TRUE(program.Setup().isEnabled());
+  EXPECT_TRUE(program.SetupWidget().isEnabled());
 }
 
 TEST(EditWindow, EnterOnAFocusedButtonClicksIt) {
@@ -476,15 +476,17 @@ TEST(EditWindow, EnterOnAFocusedButtonClicksIt) {
   program.OpenSetup();
   program.ShowEngines();
   program.ClickEdit();
-  Type(program.Edit(), Entry("Renamed", "Cat 2"));
-  program.Edit().OkButton()->setFocus();
-  QTest::keyClick(program.Edit().OkButton(), Qt::Key_Return);
-  EXPECT_FALSE(program.Edit().isVisible());
+  Type(program, Entry("Renamed", "Cat 2"));
+  QAbstractButton* ok = program.EditButton("Command1");
+  ok->setFocus();
+  QTest::keyClick(ok, Qt::Key_Return);
+  EXPECT_FALSE(program.EditWidget().isVisible());
   EXPECT_EQ(program.record.Catalogue.Entry(2).name, "Renamed");
-  ASSERT_TRUE(WaitFocus(program.Setup()));
-  program.Setup().DoneButton()->setFocus();
-  QTest::keyClick(program.Setup().DoneButton(), Qt::Key_Enter);
-  EXPECT_FALSE(program.Setup().isVisible());
+  ASSERT_TRUE(WaitFocus(program.SetupWidget()));
+  QAbstractButton* done = program.SetupButton("Command4");
+  done->setFocus();
+  QTest::keyClick(done, Qt::Key_Enter);
+  EXPECT_FALSE(program.SetupWidget().isVisible());
 }
 
 TEST(EditWindow, CloseCommandEqualsCancel) {

@@ -104,6 +104,61 @@ TEST_F(MainActions, EnterWithCtrlShiftOrAltIsNoSearchTheKeypadsEnterIs) {
   EXPECT_EQ(services.opener.Addresses(), (Strings{"http://b.test/s?q=x&form=x"}));
 }
 
+TEST_F(MainActions, OnlyPlainEnterSearches) {
+  IniContent content = CatalogueSpec(folder);
+  content.startup = "1";
+  Start(content);
+  Type("words");
+  QTest::keyClick(Keywords(), Qt::Key_Return, Qt::ControlModifier);
+  QTest::keyClick(Keywords(), Qt::Key_Return, Qt::ShiftModifier);
+  QTest::keyClick(Keywords(), Qt::Key_Enter, Qt::ShiftModifier | Qt::KeypadModifier);
+  EXPECT_TRUE(services.opener.opened.empty());
+  // The keypad's Enter is the same key.
+  QTest::keyClick(Keywords(), Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_EQ(services.opener.Addresses(), (Strings{"http://g.test/?q=words"}));
+}
+
+TEST_F(MainActions, EnterOnAFocusedButtonClicksIt) {
+  IniContent content = CatalogueSpec(folder);
+  content.startup = "1";
+  Start(content);
+  for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+    Button("img")->setFocus();
+    QTest::keyClick(Button("img"), key);
+  }
+  EXPECT_EQ(services.opener.Addresses(), (Strings{"http://g.test/", "http://g.test/"}));
+  Button("setup_button")->setFocus();
+  QTest::keyClick(Button("setup_button"), Qt::Key_Return);
+  EXPECT_TRUE(Windows().HasSetup() && Windows().Setup().Frame().IsVisible());
+}
+
+TEST_F(MainActions, TheFocusedListOrKeywordBoxIsOutlinedInItsTextColour) {
+  Start(CatalogueSpec(folder));
+  // The window's top pixel row lies on the outline of both lists.
+  const struct {
+    QComboBox* control;
+    QColor text;
+    QPoint inside;  // a point of the outline, in the window
+  } cases[] = {
+      {Categories(), QColor(0, 255, 255), {Categories()->geometry().center().x(), 0}},
+      {Engines(), QColor(128, 255, 255), {Engines()->geometry().center().x(), 0}},
+      {Keywords(),
+       QColor(255, 255, 0),
+       {Keywords()->geometry().center().x(), Keywords()->geometry().bottom() - 1}},
+  };
+  for (const auto& c : cases) {
+    c.control->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    ASSERT_TRUE(c.control->hasFocus());
+    EXPECT_EQ(MainWidget().grab().toImage().pixelColor(c.inside), c.text)
+        << Utf8(c.control->objectName());
+  }
+  // Without the focus the line goes.
+  Button("quit_button")->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  EXPECT_NE(MainWidget().grab().toImage().pixelColor(cases[1].inside), cases[1].text);
+}
+
 TEST_F(MainActions, HomeAndAdvancedPagesOpenTheirAddressesAndLeaveTheKeywordsAlone) {
   IniContent content = CatalogueSpec(folder);
   content.startup = "1";

@@ -7,7 +7,8 @@
 #include <filesystem>
 
 #include "MainFixture.h"
-#include "ui/common/PictureFile.h"
+#include "store/LogoPath.h"
+#include "ui/qt/PictureFile.h"
 
 namespace fendrel::testing {
 namespace {
@@ -31,7 +32,7 @@ TEST_F(MainSaveRefused, AnUnreadableFileOffersOnlyQuittingAndSaysWhy) {
   EXPECT_NE(box.text.find("could not be read when Fendrel started"), std::string::npos) << box.text;
   EXPECT_NE(box.text.find("quits without saving"), std::string::npos) << box.text;
   EXPECT_TRUE(std::filesystem::is_directory(folder.IniPath()));
-  EXPECT_EQ(quits, 1);
+  EXPECT_EQ(toolkit.quits, 1);
 }
 
 // Every message the toolkit prints while it is installed.
@@ -59,7 +60,7 @@ class ConsoleMessages {
 class MainLogoSilence : public MainFixture {};
 
 TEST_F(MainLogoSilence, LogosThatCannotBeReadLeaveThePictureWithoutAWord) {
-  folder.WriteLogo("green.bmp", QColor(0, 200, 0));
+  folder.WriteLogo("green.bmp", Colour{0, 200, 0});
   FixtureFolder::WriteFile(folder.Path() + "/logo/text.bmp", "not a picture at all\n");
   FixtureFolder::WriteFile(folder.Path() + "/logo/empty.bmp", "");
   std::filesystem::create_directory(folder.Path() + "/logo/folder.bmp");
@@ -104,7 +105,7 @@ TEST(PictureFile, ALogoInAFolderWhoseNameIsNotUtf8Loads) {
   FixtureFolder::WriteFile(latin1 + "/blue.bmp", bytes.toStdString());
 
   // The form the catalogue holds after loading "\logo\..." from such a folder.
-  const QPixmap picture = LoadPictureFile(latin1 + "\\blue.bmp");
+  const QPixmap picture = qt::LoadPictureFile(PictureFilePath(latin1 + "\\blue.bmp"));
   ASSERT_FALSE(picture.isNull());
   EXPECT_EQ(picture.toImage().pixelColor(15, 5), QColor(0, 0, 200));
 }

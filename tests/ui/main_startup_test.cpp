@@ -58,9 +58,15 @@ TEST_F(MainStartup, ControlsStandAtTheirPlaces) {
       {"adv_button", {133, 47, 36, 29}},  {"search_button", {168, 47, 38, 29}},
       {"Label2", {0, 78, 206, 17}},       {"Label1", {56, 105, 43, 15}},
   };
+  int right_edge = 0;
   for (const auto& control : controls) {
     EXPECT_EQ(Child(&MainWidget(), control.name)->geometry(), control.place) << control.name;
+    if (Child(&MainWidget(), control.name)->isVisibleTo(&MainWidget())) {
+      right_edge = std::max(right_edge, control.place.right() + 1);
+    }
   }
+  // The client area ends where the controls do: no empty band at the right.
+  EXPECT_EQ(MainWidget().width(), right_edge);
   EXPECT_FALSE(Child(&MainWidget(), "Label1")->isVisibleTo(&MainWidget()));
   EXPECT_EQ(Categories()->palette().color(QPalette::Text), QColor(0, 255, 255));
   EXPECT_EQ(Engines()->palette().color(QPalette::Text), QColor(128, 255, 255));
@@ -251,6 +257,25 @@ TEST_F(MainStartup, ActivationRunsAfterAnotherProgramWindowNotAfterADialog) {
   MainWidget().activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&MainWidget()));
   EXPECT_EQ(MainWidget().height(), kClientWithHelpBar);
+}
+
+TEST_F(MainStartup, ListsFollowTheAlphabetOfTheUsersLanguage) {
+  IniContent content;
+  content.entries = {
+      Entry("Zebra", "Zoo", "http://z.test/"),     Entry("Wien", "Ärzte", "http://w.test/"),
+      Entry("Öffnung", "Ärzte", "http://o.test/"), Entry("apple", "Obst", "http://a.test/"),
+      Entry("Äpfel", "Obst", "http://ae.test/"),   Entry("Banane", "Obst", "http://b.test/"),
+      Entry("x", "ärzte", "http://x.test/"),       Entry("y", "obst", "http://y.test/"),
+  };
+  content.startup = "1";
+  Start(content);
+  // Letter case only between texts otherwise equal, upper case first.
+  EXPECT_EQ(Lines(Categories()), (Strings{"Ärzte", "ärzte", "Obst", "obst", "Zoo"}));
+  Choose(Categories(), "Obst");
+  EXPECT_EQ(Lines(Engines()), (Strings{"Äpfel", "apple", "Banane"}));
+  EXPECT_EQ(Selected(Engines()), "Äpfel") << "a category shows its alphabetically first engine";
+  Choose(Categories(), "Ärzte");
+  EXPECT_EQ(Selected(Engines()), "Öffnung");
 }
 
 }  // namespace

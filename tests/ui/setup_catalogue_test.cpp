@@ -153,37 +153,37 @@ TEST(CellOrder, NumbersByValueTextsWithoutRegardToCaseThenByCase) {
 }
 
 TEST(CellOrder, IsAStrictWeakOrderingWhateverTheCellsHold) {
-  const std::vector<QString> cells = {"9",   "10", "1a", "1",  "-3", "01", "a",  "A",   "Ärzte",
-                                      "Zoo", "",   " 7", "7 ", "b2", "B1", "äb", "10a", "x"};
+  const Texts cells = {"9",   "10", "1a", "1",  "-3", "01", "a",  "A",   "Ärzte",
+                       "Zoo", "",   " 7", "7 ", "b2", "B1", "äb", "10a", "x"};
   // Whole numbers by value before every text, so no cycle such as
   // "9" < "10" < "1a" < "9".
   EXPECT_LT(CompareCells("9", "10"), 0);
   EXPECT_LT(CompareCells("10", "1a"), 0);
   EXPECT_LT(CompareCells("9", "1a"), 0);
-  for (const QString& a : cells) {
-    EXPECT_EQ(CompareCells(a, a), 0) << Utf8(a);
-    for (const QString& b : cells) {
-      EXPECT_EQ(CompareCells(a, b) < 0, CompareCells(b, a) > 0) << Utf8(a) << " " << Utf8(b);
-      for (const QString& c : cells) {
+  for (const std::string& a : cells) {
+    EXPECT_EQ(CompareCells(a, a), 0) << a;
+    for (const std::string& b : cells) {
+      EXPECT_EQ(CompareCells(a, b) < 0, CompareCells(b, a) > 0) << a << " " << b;
+      for (const std::string& c : cells) {
         if (CompareCells(a, b) < 0 && CompareCells(b, c) < 0) {
-          EXPECT_LT(CompareCells(a, c), 0) << Utf8(a) << " " << Utf8(b) << " " << Utf8(c);
+          EXPECT_LT(CompareCells(a, c), 0) << a << " " << b << " " << c;
         }
       }
     }
   }
   // The list's order then does not depend on the order of adding.
   Program program(SpecWith({}, "1"));
-  MultiColumnList& list = program.List();
+  ui::ColumnList& list = program.List();
   list.SetSorted(true);
   list.SetKeyOrder("0");
-  std::vector<std::string> first;
+  Texts first;
   for (bool reversed : {false, true}) {
     list.Clear();
     for (std::size_t i = 0; i < cells.size(); ++i) {
       list.AddRow(cells[reversed ? cells.size() - 1 - i : i]);
     }
-    std::vector<std::string> order;
-    for (int r = 0; r < list.RowCount(); ++r) order.push_back(Utf8(list.Text(r, 0)));
+    Texts order;
+    for (int r = 0; r < list.RowCount(); ++r) order.push_back(list.Text(r, 0));
     if (!reversed) first = order;
     EXPECT_EQ(order, first);
   }
@@ -192,9 +192,9 @@ TEST(CellOrder, IsAStrictWeakOrderingWhateverTheCellsHold) {
 TEST(CatalogueTab, AnActionNumberThatNamesNoEntryOpensTheKeywordsAlone) {
   Program program(SpecWith({Entry("Only", "One", "http://only.test/", "http://only.test/adv",
                                   "http://only.test/?q=", "&x")}));
-  QComboBox* keywords = Child<QComboBox>(&program.Main(), "Searchstring");
+  QComboBox* keywords = Child<QComboBox>(&program.MainWidget(), "Searchstring");
   keywords->lineEdit()->setText("foo bar");
-  Program::Click(Child<QPushButton>(&program.Main(), "search_button"));
+  Program::Click(Child<QPushButton>(&program.MainWidget(), "search_button"));
   ASSERT_EQ(program.record.ActionEngine, 1);
 
   // Its entry is deleted: the lists empty, Enter finds nothing and keeps the number.
@@ -202,7 +202,7 @@ TEST(CatalogueTab, AnActionNumberThatNamesNoEntryOpensTheKeywordsAlone) {
   program.ShowEngines();
   program.ClickRow(0);
   program.Prompt().Queue(UserPrompt::Answer::Yes);
-  Program::Click(program.Tab().DeleteButton());
+  program.ClickDelete();
   program.Done();
   keywords->setFocus();
   QTest::keyClick(keywords, Qt::Key_Return);
@@ -269,6 +269,25 @@ TEST(CatalogueTab, ClickThatLeavesNoRowSelectedKeepsTheCurrentEntry) {
   EXPECT_EQ(program.record.Catalogue.CurrentEngine, 2);
   program.Done();
   EXPECT_EQ(Child<QComboBox>(&program.MainWidget(), "eng_combo")->currentText(), "Engine 2");
+}
+
+// On black the toolkit's own focus frame cannot be seen.
+TEST(CatalogueTab, TheFocusedListIsOutlinedInItsTextColour) {
+  Program program(SpecWith(NumberedEntries(3), "1"));
+  program.OpenSetup();
+  program.ShowEngines();
+  QTreeWidget& list = program.ListView();
+  // The middle of the list's left edge, one pixel in, in its container.
+  QWidget* panel = list.parentWidget();
+  const QPoint edge(list.geometry().left() + 1, list.geometry().center().y());
+  const QColor cyan(0, 255, 255);
+  list.setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  ASSERT_TRUE(list.hasFocus());
+  EXPECT_EQ(panel->grab().toImage().pixelColor(edge), cyan);
+  program.SetupButton("Command6")->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  EXPECT_NE(panel->grab().toImage().pixelColor(edge), cyan);
 }
 
 TEST(CatalogueTab, DoubleClickOpensTheEditorOnTheRow) {

@@ -281,9 +281,7 @@ TEST(SetupWindow, TypingALineOfTheStartupBoxIsNoPick) {
   program.OpenSetup();
   program.ShowEngines();
   QComboBox* total = program.StartupBox();
-  total->setFocus();
-  total->lineEdit()->selectAll();
-  QTest::keyClicks(total->lineEdit(), "4");
+  program.TypeInStartupBox("4");
   QTest::keyClick(total, Qt::Key_Return);
   EXPECT_EQ(program.record.Catalogue.StartupEngine, "2") << "Enter after typing";
 
@@ -298,6 +296,90 @@ TEST(SetupWindow, TypingALineOfTheStartupBoxIsNoPick) {
   total->setFocus();
   QTest::keyClick(total, Qt::Key_Up);
   EXPECT_EQ(program.record.Catalogue.StartupEngine, "4");
+}
+
+TEST(SetupWindow, TypedTextThatEqualsAnItemIsNoChoice) {
+  enum class Commit { Enter, FocusLeaves };
+  for (Commit commit : {Commit::Enter, Commit::FocusLeaves}) {
+    Program program(SpecWith(NumberedEntries(5), "2"));
+    program.OpenSetup();
+    program.ShowEngines();
+    QComboBox* total = program.StartupBox();
+    program.TypeInStartupBox("3");
+    if (commit == Commit::Enter) {
+      QTest::keyClick(total, Qt::Key_Return);
+    } else {
+      program.SetupButton("Command7")->setFocus();
+    }
+    EXPECT_EQ(program.record.Catalogue.StartupEngine, "2") << static_cast<int>(commit);
+    // A deletion rebuilds the box from memory: the number there is still 2.
+    program.ClickRow(4);
+    program.Prompt().Queue(UserPrompt::Answer::Yes);
+    program.ClickDelete();
+    EXPECT_EQ(total->currentText(), "2") << static_cast<int>(commit);
+  }
+
+  // A choice from the drop-down list sets it.
+  Program program(SpecWith(NumberedEntries(5), "2"));
+  program.OpenSetup();
+  program.ShowEngines();
+  QComboBox* total = program.StartupBox();
+  total->showPopup();
+  total->view()->setCurrentIndex(total->model()->index(3, 0));
+  QTest::keyClick(total->view(), Qt::Key_Return);
+  EXPECT_EQ(program.record.Catalogue.StartupEngine, "4");
+}
+
+TEST(SetupWindow, BrowserOptionsShowWhatDetectionFound) {
+  const struct Case {
+    const char* found;
+    bool navigator;
+    bool explorer;
+    bool option1_enabled, option1_selected, option2_enabled, option2_selected;
+    const char* choice;
+  } cases[] = {
+      {"only Explorer", false, true, true, true, false, false, "IE"},
+      {"only Navigator", true, false, false, false, true, true, "NN"},
+      {"neither", false, false, false, false, false, false, "NN"},
+  };
+  for (const Case& c : cases) {
+    auto registry = std::make_unique<FakeRegistry>();
+    if (c.navigator) registry->defaults[kNavigatorKey] = "C:\\Netscape\\netscape.exe";
+    if (c.explorer) {
+      registry->defaults[kExplorerKey] = "C:\\Program Files\\Internet Explorer\\iexplore.exe";
+    }
+    IniContent content = SpecWith(NumberedEntries(2));
+    content.browser = c.navigator ? "IE" : "NN";  // the other one, as read
+    Program program(content, std::move(registry));
+    program.OpenSetup();
+    program.ShowTab(1);
+    EXPECT_EQ(program.Explorer()->isEnabled(), c.option1_enabled) << c.found;
+    EXPECT_EQ(program.Explorer()->isChecked(), c.option1_selected) << c.found;
+    EXPECT_EQ(program.Navigator()->isEnabled(), c.option2_enabled) << c.found;
+    EXPECT_EQ(program.Navigator()->isChecked(), c.option2_selected) << c.found;
+    EXPECT_EQ(program.record.BrowserChoice, c.choice) << c.found;
+  }
+}
+
+TEST(SetupWindow, ClosingTheMainWindowOverTheSetupWindowOrEditorSavesTheirValues) {
+  for (const bool editor_open : {false, true}) {
+    Program program(SpecWith(NumberedEntries(4), "1"));
+    program.OpenSetup();
+    program.ShowTab(1);
+    Program::Click(program.OnTop());
+    program.ShowEngines();
+    program.TypeInStartupBox("9");
+    if (editor_open) program.ClickAdd();
+
+    EXPECT_TRUE(program.MainWidget().close());
+    EXPECT_EQ(program.toolkit.quits, 1) << editor_open;
+    EXPECT_FALSE(program.MainWidget().isVisible()) << editor_open;
+    EXPECT_FALSE(program.SetupWidget().isVisible()) << editor_open;
+    EXPECT_FALSE(program.windows->HasEdit() && program.EditWidget().isVisible()) << editor_open;
+    const std::string ini = program.folder.ReadIni();
+    EXPECT_NE(ini.find("ontop=1\r\n"), std::string::npos) << editor_open;
+    EXPECT_NE(ini.find("startup=9\r\n"), std::string::npos) << editor_open;
+  }
 }
 
 TEST(SetupWindow, ARunThatNeverOpensItSavesItsTwoValuesAsRead) {

@@ -6,7 +6,6 @@
 #include <QStyleOptionComboBox>
 
 #include "SetupTestSupport.h"
-#include "ui/setup/Twips.h"
 
 namespace fendrel::testing {
 namespace {
@@ -16,7 +15,13 @@ TEST(TextFit, TheDesignedFontsAreLiberationSans) {
     EXPECT_EQ(QFontInfo(QFont(QString::fromLatin1(family), 9)).family(), "Liberation Sans")
         << family;
   }
-  EXPECT_EQ(QFontInfo(DesignFont()).family(), "Liberation Sans");
+  // Message boxes and dialogs use the windows' font.
+  EXPECT_EQ(QFontInfo(QApplication::font()).family(), "Liberation Sans");
+  Program program(SpecWith(NumberedEntries(1)));
+  for (const char* name : {"cat_combo", "Searchstring", "Label2"}) {
+    EXPECT_EQ(QFontInfo(Child(&program.MainWidget(), name)->font()).family(), "Liberation Sans")
+        << name;
+  }
 }
 
 // The width a drop-down list has for the text of its selected line.
@@ -37,22 +42,22 @@ TEST(TextFit, HelpBarsAndListsShowTheirTextsWhole) {
                            "1"));
   // The longest help texts of the setup window and the editor.
   program.OpenSetup();
-  QLabel* setup_bar = program.Setup().HelpBarLabel();
+  QLabel* setup_bar = program.SetupHelpBar();
   setup_bar->setText("Choose Netscape Navigator as your Browser");
   EXPECT_LE(setup_bar->sizeHint().width(), setup_bar->width());
   program.ShowEngines();
   program.ClickEdit();
-  QLabel* edit_bar = program.Edit().HelpBarLabel();
+  QLabel* edit_bar = program.EditHelpBar();
   edit_bar->setText("Engine Advanced Search Address");
   EXPECT_LE(edit_bar->sizeHint().width(), edit_bar->width());
   program.Cancel();
 
   // The names in the engine column of the catalogue list.
-  MultiColumnList& list = program.List();
+  QTreeWidget& list = program.ListView();
   const int margin =
       2 * (list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1);
-  for (int row = 0; row < list.RowCount(); ++row) {
-    const QString name = list.Text(row, 2);
+  for (int row = 0; row < list.topLevelItemCount(); ++row) {
+    const QString name = list.topLevelItem(row)->text(2);
     EXPECT_LE(list.fontMetrics().horizontalAdvance(name) + margin, list.columnWidth(2))
         << Utf8(name);
   }
@@ -60,7 +65,7 @@ TEST(TextFit, HelpBarsAndListsShowTheirTextsWhole) {
 
   // And in the main window's engine list. ("Debian Packages" is wider than
   // that field in Arial itself: 94 pixels.)
-  QComboBox* engines = Child<QComboBox>(&program.Main(), "eng_combo");
+  QComboBox* engines = Child<QComboBox>(&program.MainWidget(), "eng_combo");
   const int index = engines->findText("OpenStreetMap");
   ASSERT_GE(index, 0);
   EXPECT_LE(engines->fontMetrics().horizontalAdvance(engines->itemText(index)), TextRoom(engines));

@@ -5,12 +5,12 @@
 
 #include <QApplication>
 
-#include "ui/common/DesignFonts.h"
+#include "ui/qt/DesignFonts.h"
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   ::testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
-  fendrel::MapDesignFonts();
+  fendrel::qt::UseDesignFonts();
   return RUN_ALL_TESTS();
 }
