@@ -6,11 +6,12 @@
 source "$(dirname "$0")/../e2e/lib.sh"
 start_x
 
-# quiet_start DIR WHAT: starts the program offscreen until its first paint;
-# nothing may reach its standard error.
+# quiet_start DIR WHAT: starts the program on the test's display until its
+# first paint; nothing may reach its standard error. (The offscreen platform
+# remarks on every raise and size hint it lacks, which no display prints.)
 quiet_start() {
   local status=0
-  (cd "$1" && exec timeout 60 env QT_QPA_PLATFORM=offscreen FENDREL_EXIT_AFTER_START=1 \
+  (cd "$1" && exec timeout 60 env FENDREL_EXIT_AFTER_START=1 \
     BROWSER=/bin/true ./fendrel >"$E2E_WORK/stdout.txt" 2>"$E2E_WORK/stderr.txt") || status=$?
   check_eq 0 "$status" "$2: the start"
   [ ! -s "$E2E_WORK/stderr.txt" ] || fail "$2: the program printed:
