@@ -133,12 +133,14 @@ int main(int argc, char** argv) {
   std::filesystem::remove(stamps);
   std::printf("starter_bench: %d starts each, in a process of %zu MB more (medians)\n", runs,
               megabytes);
-  std::printf("  call to execve done (the call returns)   posix_spawn %.2f ms   before (two forks)"
-              " %.2f ms\n",
-              MedianMs(spawn_returned), MedianMs(fork_returned));
-  std::printf("  call to the browser's first line         posix_spawn %.2f ms   before (two forks)"
-              " %.2f ms\n",
-              MedianMs(spawn_first), MedianMs(fork_first));
+  std::printf(
+      "  call to execve done (the call returns)   posix_spawn %.2f ms   before (two forks)"
+      " %.2f ms\n",
+      MedianMs(spawn_returned), MedianMs(fork_returned));
+  std::printf(
+      "  call to the browser's first line         posix_spawn %.2f ms   before (two forks)"
+      " %.2f ms\n",
+      MedianMs(spawn_first), MedianMs(fork_first));
   if (failures > 0) std::printf("  FAILED starts: %d\n", failures);
   return failures == 0 ? 0 : 1;
 }
