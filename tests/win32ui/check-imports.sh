@@ -6,7 +6,7 @@
 set -euo pipefail
 
 # Windows' own libraries that a static mingw-w64 build may link against.
-allowed='^(kernel32|user32|gdi32|comctl32|comdlg32|advapi32|ole32|oleaut32|shell32|shlwapi|uxtheme|ws2_32|msvcrt|msimg32|version)\.dll$'
+allowed='^(kernel32|user32|gdi32|comctl32|comdlg32|advapi32|ole32|oleaut32|shell32|shlwapi|uxtheme|ws2_32|msvcrt)\.dll$'
 
 # Either mingw-w64 objdump reads both 32- and 64-bit executables.
 objdump=$(command -v x86_64-w64-mingw32-objdump || command -v i686-w64-mingw32-objdump) || {
