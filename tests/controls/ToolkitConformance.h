@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,8 @@ class ToolkitConformance : public testing::TestWithParam<ToolkitHarness> {
 };
 
 std::string HarnessName(const testing::TestParamInfo<ToolkitHarness>& info);
+// Names the harness in test output.
+inline void PrintTo(const ToolkitHarness& harness, std::ostream* out) { *out << harness.name; }
 
 // True when the control gives the interface its kind stands for, and no more
 // specific one (a push button is no picture button, a check box no option).
