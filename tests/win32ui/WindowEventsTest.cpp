@@ -40,6 +40,24 @@ TEST_F(WindowEvents, EveryCloseCommandReachesTheHandlerAndTheWindowStays) {
   EXPECT_TRUE(setup.Frame().IsVisible());
 }
 
+TEST_F(WindowEvents, TheEndOfTheSessionClosesTheMainWindowOnly) {
+  Win32BuiltWindow& main = BuildShown(MainWindowSpec());
+  Win32BuiltWindow& setup = BuildShown(SetupWindowSpec());
+  int main_closes = 0;
+  int setup_closes = 0;
+  main.Frame().OnCloseCommand([&] { ++main_closes; });
+  setup.Frame().OnCloseCommand([&] { ++setup_closes; });
+  for (HWND window : {main.Handle(), setup.Handle()}) {
+    EXPECT_TRUE(SendMessageW(window, WM_QUERYENDSESSION, 0, 0));
+    SendMessageW(window, WM_ENDSESSION, TRUE, 0);
+  }
+  EXPECT_EQ(main_closes, 1);
+  EXPECT_EQ(setup_closes, 0);
+  // A session end that was called off closes nothing.
+  SendMessageW(main.Handle(), WM_ENDSESSION, FALSE, 0);
+  EXPECT_EQ(main_closes, 1);
+}
+
 TEST_F(WindowEvents, TheCloseHandlerMayLetItsWindowGo) {
   std::unique_ptr<BuiltWindow> main = toolkit_.Build(MainWindowSpec());
   Win32BuiltWindow& built = Win32Of(*main);

@@ -387,6 +387,11 @@ LRESULT Win32BuiltWindow::HandleRoot(UINT message, WPARAM wparam, LPARAM lparam)
         return 0;
       }
       break;
+    case WM_ENDSESSION:
+      // The session ending closes the program as its main window's close
+      // command would; the other windows are left to that.
+      if (wparam != FALSE && spec_.style == WindowStyle::MainStrip) frame_.CloseCommand();
+      return 0;
     case WM_ACTIVATE:
       if (LOWORD(wparam) == WA_INACTIVE) {
         HWND focus = GetFocus();
