@@ -92,6 +92,8 @@ COLORREF PixelOf(HWND window, POINT client) {
 namespace fendrel::ui::win32::test {
 
 ToolkitTest::~ToolkitTest() {
+  // The windows going change the active window; the test's handler is gone.
+  toolkit_.OnActiveWindowChanged(nullptr);
   windows_.clear();
   toolkit_.ProcessWaiting();
 }

@@ -70,6 +70,46 @@ TEST_F(WindowEvents, TheCloseHandlerMayLetItsWindowGo) {
   EXPECT_EQ(main, nullptr);
 }
 
+TEST_F(WindowEvents, RunHandlesEventsUntilAHandlerQuits) {
+  Win32BuiltWindow& main = BuildShown(MainWindowSpec());
+  int clicks = 0;
+  main.Get<PictureButton>("quit_button").OnClick([&] {
+    ++clicks;
+    toolkit_.Quit();
+  });
+  PostMessageW(HandleOf(main, "quit_button"), BM_CLICK, 0, 0);
+  EXPECT_EQ(toolkit_.Run(), 0);
+  EXPECT_EQ(clicks, 1);
+  // Quit ends only the run it was called in.
+  main.Get<PictureButton>("quit_button").OnClick([&] { ++clicks; });
+  PostMessageW(HandleOf(main, "quit_button"), BM_CLICK, 0, 0);
+  Pump();
+  EXPECT_EQ(clicks, 2);
+}
+
+// A click on a disabled window goes to the enabled window it owns, which
+// stays the active one: the system keeps the rule.
+TEST_F(WindowEvents, AClickOnADisabledOwnerActivatesTheWindowItOwns) {
+  Win32BuiltWindow& main = BuildShown(MainWindowSpec());
+  Win32BuiltWindow& setup = Build(SetupWindowSpec());
+  setup.Frame().SetOwner(&main.Frame());
+  main.Frame().MoveTo({10, 10});
+  std::vector<Window*> reports;
+  toolkit_.OnActiveWindowChanged([&](Window* window) { reports.push_back(window); });
+  main.Frame().SetEnabled(false);
+  setup.Frame().Show();
+  ASSERT_TRUE(PumpUntil([&] { return setup.Frame().IsActive(); }));
+  int clicks = 0;
+  main.Get<PictureButton>("search_button").OnClick([&] { ++clicks; });
+  reports.clear();
+  Click(Middle(ScreenRect(HandleOf(main, "search_button"))));
+  Pump(500ms);
+  EXPECT_EQ(clicks, 0);
+  EXPECT_TRUE(setup.Frame().IsActive());
+  EXPECT_FALSE(main.Frame().IsActive());
+  for (Window* window : reports) EXPECT_NE(window, &main.Frame());
+}
+
 // Reports follow the program's active window among the built windows; the
 // program's own message boxes count for nothing, another program for none.
 TEST_F(WindowEvents, ActivationIsReportedForBuiltWindowsOnly) {
