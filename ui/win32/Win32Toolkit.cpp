@@ -42,6 +42,8 @@ Win32Toolkit::Win32Toolkit()
 }
 
 Win32Toolkit::~Win32Toolkit() {
+  // Windows still going may change the active window; nobody is told now.
+  on_active_changed_ = nullptr;
   disposed_.clear();
   DestroyWindow(dialog_owner_);
 }
