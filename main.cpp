@@ -1,3 +1,3 @@
-#include "ui/qt/Application.h"
+#include "ui/common/Application.h"
 
 int main(int argc, char** argv) { return fendrel::RunFendrel(argc, argv); }

@@ -95,9 +95,10 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::sort(samples.begin(), samples.end());
-  std::printf("  %s: Enter (key press) to the browser's first line   median %.2f ms"
-              "   (min %.2f, max %.2f, %zu searches)\n",
-              label.c_str(), samples[samples.size() / 2] / 1e6, samples.front() / 1e6,
-              samples.back() / 1e6, samples.size());
+  std::printf(
+      "  %s: Enter (key press) to the browser's first line   median %.2f ms"
+      "   (min %.2f, max %.2f, %zu searches)\n",
+      label.c_str(), samples[samples.size() / 2] / 1e6, samples.front() / 1e6, samples.back() / 1e6,
+      samples.size());
   return 0;
 }

@@ -74,17 +74,24 @@ bool StartBySpawning(const char* program) {
   return starter.StartProgram(program, {}, reason);
 }
 
-// Nanoseconds from the call to the stand-in's first line, or -1.
-long long Measure(bool (*start)(const char*), const char* program, const std::string& stamps) {
+struct Sample {
+  long long returned = -1;    // the call's own time: both starters return once execve is done
+  long long first_line = -1;  // to the stand-in's first line
+};
+
+Sample Measure(bool (*start)(const char*), const char* program, const std::string& stamps) {
   std::filesystem::remove(stamps);
+  Sample sample;
   const long long begin = Now();
-  if (!start(program)) return -1;
+  if (!start(program)) return sample;
+  sample.returned = Now() - begin;
   long long stamp = 0;
   for (int i = 0; i < 10000 && stamp == 0; ++i) {
     std::ifstream(stamps) >> stamp;
     if (stamp == 0) usleep(200);
   }
-  return stamp > 0 ? stamp - begin : -1;
+  if (stamp > 0) sample.first_line = stamp - begin;
+  return sample;
 }
 
 double MedianMs(std::vector<long long> values) {
@@ -108,19 +115,32 @@ int main(int argc, char** argv) {
   const std::string stamps =
       std::filesystem::temp_directory_path() / ("starter_bench." + std::to_string(getpid()));
   setenv("BENCH_STARTS", stamps.c_str(), 1);
-  std::vector<long long> spawned, forked;
+  std::vector<long long> spawn_returned, spawn_first, fork_returned, fork_first;
   int failures = 0;
   for (int run = 0; run < runs; ++run) {
-    const long long a = Measure(StartBySpawning, argv[1], stamps);
-    const long long b = Measure(StartByForkingTwice, argv[1], stamps);
-    if (a < 0 || b < 0) ++failures;
-    if (a >= 0) spawned.push_back(a);
-    if (b >= 0) forked.push_back(b);
+    const Sample a = Measure(StartBySpawning, argv[1], stamps);
+    const Sample b = Measure(StartByForkingTwice, argv[1], stamps);
+    if (a.first_line < 0 || b.first_line < 0) ++failures;
+    if (a.first_line >= 0) {
+      spawn_returned.push_back(a.returned);
+      spawn_first.push_back(a.first_line);
+    }
+    if (b.first_line >= 0) {
+      fork_returned.push_back(b.returned);
+      fork_first.push_back(b.first_line);
+    }
   }
   std::filesystem::remove(stamps);
-  std::printf("starter_bench: %d starts each, in a process of %zu MB more\n", runs, megabytes);
-  std::printf("  call to the browser's first line   posix_spawn %.2f ms   before (two forks) %.2f ms\n",
-              MedianMs(spawned), MedianMs(forked));
+  std::printf("starter_bench: %d starts each, in a process of %zu MB more (medians)\n", runs,
+              megabytes);
+  std::printf(
+      "  call to execve done (the call returns)   posix_spawn %.2f ms   before (two forks)"
+      " %.2f ms\n",
+      MedianMs(spawn_returned), MedianMs(fork_returned));
+  std::printf(
+      "  call to the browser's first line         posix_spawn %.2f ms   before (two forks)"
+      " %.2f ms\n",
+      MedianMs(spawn_first), MedianMs(fork_first));
   if (failures > 0) std::printf("  FAILED starts: %d\n", failures);
   return failures == 0 ? 0 : 1;
 }

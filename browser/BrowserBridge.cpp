@@ -29,9 +29,9 @@ std::size_t CharacterCount(const std::string& utf8) {
 namespace {
 // The UTF-8 length of the Unicode white space character at `at`, or 0.
 std::size_t UnicodeSpaceAt(const std::string& text, std::size_t at) {
-  static const char* const kSpaces[] = {
-      "\xC2\x85",     "\xC2\xA0",     "\xE1\x9A\x80", "\xE2\x80\xA8", "\xE2\x80\xA9",
-      "\xE2\x80\xAF", "\xE2\x81\x9F", "\xE3\x80\x80"};
+  static const char* const kSpaces[] = {"\xC2\x85",     "\xC2\xA0",     "\xE1\x9A\x80",
+                                        "\xE2\x80\xA8", "\xE2\x80\xA9", "\xE2\x80\xAF",
+                                        "\xE2\x81\x9F", "\xE3\x80\x80"};
   for (const char* space : kSpaces) {
     if (text.compare(at, std::strlen(space), space) == 0) return std::strlen(space);
   }

@@ -94,8 +94,8 @@ bool PosixProcessStarter::StartProgram(const std::string& program,
 
   static const SpawnSettings settings;
   pid_t child = 0;
-  const int error = posix_spawn(&child, program.c_str(), settings.actions(),
-                                settings.attributes(), argv.data(), environ);
+  const int error = posix_spawn(&child, program.c_str(), settings.actions(), settings.attributes(),
+                                argv.data(), environ);
   if (error != 0) {
     reason = std::strerror(error);
     return false;

@@ -20,8 +20,9 @@ constexpr std::chrono::milliseconds kRequestMargin{100};
 struct DdeConversation::State {
   enum class Job { None, Connect, Request, End };
 
-  State() : wake(CreateEventW(nullptr, FALSE, FALSE, nullptr)),
-            answered(CreateEventW(nullptr, FALSE, FALSE, nullptr)) {}
+  State()
+      : wake(CreateEventW(nullptr, FALSE, FALSE, nullptr)),
+        answered(CreateEventW(nullptr, FALSE, FALSE, nullptr)) {}
   State(const State&) = delete;
   State& operator=(const State&) = delete;
   ~State() {
@@ -179,8 +180,8 @@ bool State::Await(Clock::time_point deadline, bool until_finished) {
     // The conversation's opening asks every top-level window, ours included,
     // so messages sent to this thread's windows are answered while it waits;
     // nothing else runs here.
-    const DWORD woken = MsgWaitForMultipleObjects(1, &answered, FALSE, static_cast<DWORD>(left),
-                                                  QS_SENDMESSAGE);
+    const DWORD woken =
+        MsgWaitForMultipleObjects(1, &answered, FALSE, static_cast<DWORD>(left), QS_SENDMESSAGE);
     if (woken == WAIT_OBJECT_0 + 1) {
       MSG message;
       PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
@@ -209,9 +210,8 @@ std::unique_ptr<DdeConversation> DdeConversation::Open(const std::string& servic
 DdeConversation::~DdeConversation() { state_->Post(State::Job::End); }
 
 bool DdeConversation::Request(const std::string& item, Clock::time_point deadline) {
-  const auto left =
-      std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now() -
-                                                            kRequestMargin);
+  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now() -
+                                                                          kRequestMargin);
   {
     std::lock_guard<std::mutex> lock(state_->mutex);
     state_->item = item;

@@ -15,8 +15,7 @@ class DdeConversation {
   using Clock = std::chrono::steady_clock;
 
   // nullptr when no server answered by the deadline.
-  static std::unique_ptr<DdeConversation> Open(const std::string& service,
-                                               const std::string& topic,
+  static std::unique_ptr<DdeConversation> Open(const std::string& service, const std::string& topic,
                                                Clock::time_point deadline);
   DdeConversation(const DdeConversation&) = delete;
   DdeConversation& operator=(const DdeConversation&) = delete;

@@ -56,8 +56,10 @@ TEST(ReadAppPath, SizeRuleHoldsForTheBytesReadAndTheTextIsConverted) {
     std::string expected;
   };
   const Case cases[] = {
-      {umlaut_folder + '\0', "C:\\Programme\\Netscape \xC3\xBC\\netscape.exe" + std::string(1, '\0')},
-      {std::string(255, '\xFC') + '\0', [] {
+      {umlaut_folder + '\0',
+       "C:\\Programme\\Netscape \xC3\xBC\\netscape.exe" + std::string(1, '\0')},
+      {std::string(255, '\xFC') + '\0',
+       [] {
          std::string text;
          for (int i = 0; i < 255; ++i) text += "\xC3\xBC";
          return text + '\0';

@@ -170,7 +170,7 @@ TEST(ReadsAsOption, FirstCharacterAboveTheBlankDecides) {
       {" --renderer-cmd-prefix=/tmp/x.sh?q=", true},
       {"\t\n\r\v\f -x", true},
       {std::string("\0\x01\x1F-x", 5), true},
-      {"\xC2\xA0-x", true},                      // no-break space
+      {"\xC2\xA0-x", true},                          // no-break space
       {"\xE3\x80\x80\xE2\x80\x8A\xC2\x85-x", true},  // ideographic, hair space, next line
       {"-", true},
       {"http://a-b.example/-x", false},
@@ -204,7 +204,8 @@ TEST(BridgeOptionRefusal, RefusedOnEveryRouteThatStartsAProgramAndNowhereElse) {
       {"automation object", Route::ObjectCall, false},
       {"automation object starting a program", Route::ObjectCommandLine, true},
   };
-  for (const std::string address : {"--user-data-dir=/tmp/x", " \t--renderer-cmd-prefix=/tmp/x?q="}) {
+  for (const std::string address :
+       {"--user-data-dir=/tmp/x", " \t--renderer-cmd-prefix=/tmp/x?q="}) {
     for (const Case& c : routes) {
       SCOPED_TRACE(std::string(c.what) + ": " + address);
       FakePlatform fake;

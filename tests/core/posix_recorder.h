@@ -62,7 +62,8 @@ inline void WriteRecorderScript(const std::string& script_path, const std::strin
       "set -- $stat\n"
       "printf 'pid=%s\\nsid=%s\\nstdin=%s\\nstdout=%s\\nstderr=%s\\n' \"$1\" \"$6\" \"$in\" "
       "\"$o\" \"$e\" > \"$out.facts\"\n"
-      "for f in /proc/$$/fd/*; do printf 'fd=%s\\n' \"$(readlink \"$f\")\"; done >> \"$out.facts\"\n"
+      "for f in /proc/$$/fd/*; do printf 'fd=%s\\n' \"$(readlink \"$f\")\"; done >> "
+      "\"$out.facts\"\n"
       "mv \"$out.tmp\" \"$out\"\n";
   WriteBytes(script_path, script);
   chmod(script_path.c_str(), 0755);

@@ -8,8 +8,8 @@
 #include "app/ProgramRecord.h"
 #include "browser/BrowserBridge.h"
 #include "platform/Platform.h"
-#include "platform/win32/Win32DdeClient.h"
 #include "platform/win32/WideText.h"
+#include "platform/win32/Win32DdeClient.h"
 #include "tests/win32/TestSupport.h"
 
 namespace fendrel::wintest {
@@ -220,10 +220,10 @@ TEST_P(SilentServerTest, WholeWaitStaysWithinTheTimeoutThenTheProgramStarts) {
     Clock::time_point start = Clock::now();
     HandOff(address);
     // Up to the moment the program is started, which itself takes a while here.
-    auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(starter_->last_call - start);
-    std::printf("  %s, %s: waited %lld ms, then started the program\n",
-                Narrow(GetParam()).c_str(), address.c_str(),
-                static_cast<long long>(waited.count()));
+    auto waited =
+        std::chrono::duration_cast<std::chrono::milliseconds>(starter_->last_call - start);
+    std::printf("  %s, %s: waited %lld ms, then started the program\n", Narrow(GetParam()).c_str(),
+                address.c_str(), static_cast<long long>(waited.count()));
 
     std::optional<Recorded> recorded = recorder_.Await();
     ASSERT_TRUE(recorded);
@@ -266,10 +266,12 @@ TEST(AnsiAddressTest, OnlyCharactersTheCodePageLacksArePercentEncoded) {
       {"http://example.com/?q=a+b&c=%20#x \"y\"", "http://example.com/?q=a+b&c=%20#x \"y\""},
       {"caf\xC3\xA9 \xE2\x82\xAC \xC3\x9F", "caf\xE9 \x80 \xDF"},
       {"\xE6\x97\xA5", "%E6%97%A5"},
-      {"\xC4\x81", "%C4%81"},  // best fit would give "a"
+      {"\xC4\x81", "%C4%81"},         // best fit would give "a"
       {"\xE2\x88\x9E", "%E2%88%9E"},  // infinity: best fit would give "8"
       {"\xF0\x9F\x98\x80", "%F0%9F%98%80"},
-      {"a\xFF" "b\xC3", "a%FFb%C3"},  // not UTF-8
+      {"a\xFF"
+       "b\xC3",
+       "a%FFb%C3"},  // not UTF-8
       {"?", "?"},
       {"", ""},
   };

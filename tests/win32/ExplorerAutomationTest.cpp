@@ -132,10 +132,10 @@ class StandInFrame {
     window_class.hInstance = GetModuleHandleW(nullptr);
     window_class.lpszClassName = L"IEFrame";
     RegisterClassW(&window_class);
-    window_ = CreateWindowExW(0, L"IEFrame",
-                              L"Microsoft Internet Explorer - Microsoft Internet Explorer",
-                              WS_OVERLAPPEDWINDOW, 20, 20, 300, 200, nullptr, nullptr,
-                              GetModuleHandleW(nullptr), nullptr);
+    window_ =
+        CreateWindowExW(0, L"IEFrame", L"Microsoft Internet Explorer - Microsoft Internet Explorer",
+                        WS_OVERLAPPEDWINDOW, 20, 20, 300, 200, nullptr, nullptr,
+                        GetModuleHandleW(nullptr), nullptr);
     SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     ShowWindow(window_, SW_SHOWNORMAL);
   }

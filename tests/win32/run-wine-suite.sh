@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Cross-builds the toolkit-free core and the Win32 backend with mingw-w64 and
-# runs their tests under Wine: its own X server, its own Wine prefix in a
-# temporary folder, everything it started ended and removed at the end.
+# Cross-builds the toolkit-free core, the Win32 backend and the Windows
+# toolkit with mingw-w64 and runs their tests under Wine: its own X server,
+# its own Wine prefix in a temporary folder, everything it started ended and
+# removed at the end.
 #
 #   tests/win32/run-wine-suite.sh [build-dir] [ctest arguments...]
 #
@@ -36,7 +37,7 @@ wine=/usr/lib/wine/wine64
 wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver64)
 
 # --- build -----------------------------------------------------------------
-cmake -S "$repo" -B "$build" -DFENDREL_CORE_ONLY=ON \
+cmake -S "$repo" -B "$build" -DFENDREL_CORE_ONLY=OFF \
   -DCMAKE_TOOLCHAIN_FILE="$repo/cmake/mingw-w64-x86_64.cmake" >/dev/null
 cmake --build "$build" -j2
 # The test command builds every tree before it runs any test.

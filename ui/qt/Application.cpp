@@ -1,4 +1,4 @@
-#include "ui/qt/Application.h"
+#include "ui/common/Application.h"
 
 #include <QApplication>
 #include <cstdio>

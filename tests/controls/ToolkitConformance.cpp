@@ -1,0 +1,372 @@
+#include "tests/controls/ToolkitConformance.h"
+
+#include "ui/edit/EditLayout.h"
+#include "ui/main/MainLayout.h"
+#include "ui/setup/SetupLayout.h"
+
+namespace fendrel::ui::conformance {
+
+void ToolkitConformance::SetUp() { toolkit_ = GetParam().make(); }
+
+void ToolkitConformance::TearDown() {
+  windows_.clear();
+  if (toolkit_) Settle();
+  toolkit_.reset();
+}
+
+BuiltWindow& ToolkitConformance::Build(const WindowSpec& spec) {
+  windows_.push_back(toolkit().Build(spec));
+  return *windows_.back();
+}
+
+void ToolkitConformance::Settle() { GetParam().settle(toolkit()); }
+
+std::string HarnessName(const testing::TestParamInfo<ToolkitHarness>& info) {
+  return info.param.name;
+}
+
+namespace {
+
+template <typename T>
+bool Is(Control* control) {
+  return dynamic_cast<T*>(control) != nullptr;
+}
+
+}  // namespace
+
+bool GivesInterfaceOf(Control* control, Kind kind) {
+  if (control == nullptr) return false;
+  switch (kind) {
+    case Kind::DropList:
+      return Is<DropList>(control);
+    case Kind::KeywordBox:
+      return Is<KeywordBox>(control);
+    case Kind::ChoiceBox:
+      return Is<ChoiceBox>(control);
+    case Kind::TextBox:
+      return Is<TextBox>(control);
+    case Kind::PushButton:
+      return Is<Button>(control) && !Is<PictureButton>(control);
+    case Kind::PictureButton:
+      return Is<PictureButton>(control);
+    case Kind::CheckBox:
+      return Is<CheckBox>(control) && !Is<OptionButton>(control);
+    case Kind::OptionButton:
+      return Is<OptionButton>(control);
+    case Kind::Label:
+      return Is<Label>(control);
+    case Kind::Picture:
+    case Kind::Image:
+      return Is<Image>(control);
+    case Kind::ColumnList:
+      return Is<ColumnList>(control);
+    case Kind::Tabs:
+      return Is<Tabs>(control);
+    case Kind::Frame:
+    case Kind::Panel:
+      // A container and nothing else.
+      return !Is<Label>(control) && !Is<Button>(control) && !Is<Image>(control) &&
+             !Is<Tabs>(control) && !Is<TextBox>(control) && !Is<CheckBox>(control);
+  }
+  return false;
+}
+
+namespace {
+
+const WindowSpec& Described(const std::string& name) {
+  if (name == "setup") return SetupWindowSpec();
+  if (name == "edit") return EditWindowSpec();
+  return MainWindowSpec();
+}
+
+std::vector<std::string> Lines(DropList& list) {
+  std::vector<std::string> lines;
+  for (int i = 0; i < list.Count(); ++i) lines.push_back(list.Line(i));
+  return lines;
+}
+
+std::vector<std::string> Column(ColumnList& list, int column) {
+  std::vector<std::string> cells;
+  for (int row = 0; row < list.RowCount(); ++row) cells.push_back(list.Text(row, column));
+  return cells;
+}
+
+// Every control of the three windows under its name, with the interface of
+// its kind and the state it was described with.
+TEST_P(ToolkitConformance, EveryDescribedControlIsBuiltAsDescribed) {
+  for (const std::string window_name : {"main", "setup", "edit"}) {
+    const WindowSpec& spec = Described(window_name);
+    BuiltWindow& window = Build(spec);
+    EXPECT_EQ(window.Spec().name, window_name);
+    EXPECT_EQ(window.Frame().Caption(), spec.caption) << window_name;
+    for (const ControlSpec& described : spec.controls) {
+      SCOPED_TRACE(window_name + "." + described.name);
+      Control* control = window.Find(described.name);
+      ASSERT_TRUE(GivesInterfaceOf(control, described.kind));
+      EXPECT_EQ(control->IsVisible(), described.visible);
+      EXPECT_EQ(control->IsEnabled(), described.enabled);
+      if (auto* check = dynamic_cast<CheckBox*>(control)) {
+        EXPECT_EQ(check->Checked(), described.checked);
+      }
+      if (auto* label = dynamic_cast<Label*>(control)) {
+        EXPECT_EQ(label->Text(), described.caption);
+      }
+      if (auto* tabs = dynamic_cast<Tabs*>(control)) {
+        EXPECT_EQ(tabs->Current(), described.current);
+      }
+      if (auto* list = dynamic_cast<ColumnList*>(control)) {
+        EXPECT_EQ(list->RowCount(), 0);
+      }
+      if (auto* picture = dynamic_cast<PictureHolder*>(control)) {
+        EXPECT_EQ(picture->HasPicture(), described.art != Art::None);
+      }
+    }
+    EXPECT_EQ(window.Find("no such control"), nullptr);
+  }
+}
+
+TEST_P(ToolkitConformance, DropListKeepsItselfInTheLocaleOrderAndReportsNoChangeFromCode) {
+  BuiltWindow& window = Build(MainWindowSpec());
+  auto& list = window.Get<DropList>("cat_combo");
+  int reports = 0;
+  list.OnUserChoice([&] { ++reports; });
+  for (const char* line : {"Zoo", "Bing", "\xC3\x84rzte", "Banana", "apple"}) list.Add(line);
+  EXPECT_EQ(Lines(list),
+            (std::vector<std::string>{"apple", "\xC3\x84rzte", "Banana", "Bing", "Zoo"}));
+  EXPECT_EQ(list.Current(), -1);
+  list.SetCurrent(3);
+  EXPECT_EQ(list.Current(), 3);
+  list.Add("Aardvark");
+  EXPECT_EQ(list.Line(list.Current()), "Bing");
+  list.SetCurrent(-1);
+  EXPECT_EQ(list.Current(), -1);
+  list.Clear();
+  EXPECT_EQ(list.Count(), 0);
+  Settle();
+  EXPECT_EQ(reports, 0);
+}
+
+TEST_P(ToolkitConformance, KeywordBoxKeepsTheTypedTextWhenItsListIsReplaced) {
+  BuiltWindow& window = Build(MainWindowSpec());
+  auto& box = window.Get<KeywordBox>("Searchstring");
+  int enters = 0;
+  box.OnEnter([&] { ++enters; });
+  box.SetText("caf\xC3\xA9 au lait");
+  box.SetItems({"newest", "older", "oldest"});
+  EXPECT_EQ(box.Text(), "caf\xC3\xA9 au lait");
+  EXPECT_EQ(box.Items(), (std::vector<std::string>{"newest", "older", "oldest"}));
+  box.SetItems({});
+  EXPECT_TRUE(box.Items().empty());
+  EXPECT_EQ(box.Text(), "caf\xC3\xA9 au lait");
+  Settle();
+  EXPECT_EQ(enters, 0);
+}
+
+TEST_P(ToolkitConformance, ChoiceBoxKeepsItsOrderAndTextAndReportsNothingFromCode) {
+  BuiltWindow& window = Build(SetupWindowSpec());
+  auto& box = window.Get<ChoiceBox>("total");
+  int choices = 0;
+  box.OnChoice([&] { ++choices; });
+  for (const char* line : {"1", "2", "10", "3"}) box.Add(line);
+  EXPECT_EQ(box.Count(), 4);
+  EXPECT_EQ(box.Line(2), "10");
+  box.SetText("2");
+  EXPECT_EQ(box.Text(), "2");
+  box.SetText("7");
+  box.Clear();
+  EXPECT_EQ(box.Count(), 0);
+  EXPECT_EQ(box.Text(), "7");
+  Settle();
+  EXPECT_EQ(choices, 0);
+}
+
+struct SortCase {
+  bool sorted;
+  std::string keys;
+  std::vector<std::string> ids;  // column 0 from top to bottom
+};
+
+// Rows: number, category, name; added in number order.
+const std::vector<std::string> kRows = {
+    "1\tWeb\tZeta", "2\tnews\tAlpha",         "3\tWeb\tAlpha", "4\t10\tBeta",
+    "5\t9\tBeta",   "6\t\xC3\x84rzte\tGamma", "7\tWeb\tAlpha",
+};
+
+TEST_P(ToolkitConformance, ColumnListPutsEachRowWhereTheKeyOrderSays) {
+  const std::vector<SortCase> cases = {
+      {false, "1,2,0", {"1", "2", "3", "4", "5", "6", "7"}},
+      // Numbers by value before texts; texts by the locale, case aside.
+      {true, "1,2,0", {"5", "4", "6", "2", "3", "7", "1"}},
+      {true, "2,1,0", {"2", "3", "7", "5", "4", "6", "1"}},
+      {true, "0", {"1", "2", "3", "4", "5", "6", "7"}},
+  };
+  BuiltWindow& window = Build(SetupWindowSpec());
+  auto& list = window.Get<ColumnList>("E_list");
+  for (const SortCase& sort : cases) {
+    SCOPED_TRACE(sort.keys + (sort.sorted ? " sorted" : " unsorted"));
+    list.Clear();
+    list.SetSorted(sort.sorted);
+    list.SetKeyOrder(sort.keys);
+    EXPECT_EQ(list.Sorted(), sort.sorted);
+    EXPECT_EQ(list.KeyOrder(), sort.keys);
+    for (const std::string& row : kRows) list.AddRow(row);
+    EXPECT_EQ(Column(list, 0), sort.ids);
+  }
+}
+
+TEST_P(ToolkitConformance, ColumnListKeepsItsSortStateColoursAndSelectionQuietly) {
+  BuiltWindow& window = Build(SetupWindowSpec());
+  auto& list = window.Get<ColumnList>("E_list");
+  int selections = 0;
+  list.OnRowSelected([&](int) { ++selections; });
+  list.SetSorted(true);
+  list.SetKeyOrder("2,1,0");
+  list.Clear();
+  EXPECT_TRUE(list.Sorted());
+  EXPECT_EQ(list.KeyOrder(), "2,1,0");
+
+  const Rgb cyan{0, 255, 255};
+  const Rgb red{255, 0, 0};
+  list.SetRowColour(cyan);
+  list.AddRow("1\tWeb\tZeta");
+  list.SetRowColour(red);
+  list.AddRow("2\tWeb\tAlpha");
+  list.AddRow("3\tShort row");
+  ASSERT_EQ(list.RowCount(), 3);
+  EXPECT_EQ(Column(list, 0), (std::vector<std::string>{"3", "2", "1"}));
+  EXPECT_EQ(list.RowColour(0), red);
+  EXPECT_EQ(list.RowColour(2), cyan);
+  EXPECT_EQ(list.Text(0, 1), "Short row");
+  EXPECT_EQ(list.Text(0, 2), "");
+  EXPECT_EQ(list.Text(1, 2), "Alpha");
+
+  EXPECT_EQ(list.SelectedRow(), -1);
+  list.SelectRow(1);
+  EXPECT_EQ(list.SelectedRow(), 1);
+  list.SelectRow(2);
+  EXPECT_EQ(list.SelectedRow(), 2);
+  list.AddRow("4\tWeb\tAardvark");
+  EXPECT_EQ(list.Text(list.SelectedRow(), 0), "1");
+  list.Clear();
+  EXPECT_EQ(list.SelectedRow(), -1);
+  Settle();
+  EXPECT_EQ(selections, 0);
+}
+
+TEST_P(ToolkitConformance, OptionButtonsOfAContainerExcludeEachOtherAndCanAllBeUnselected) {
+  BuiltWindow& window = Build(SetupWindowSpec());
+  auto& explorer = window.Get<OptionButton>("Option1");
+  auto& navigator = window.Get<OptionButton>("Option2");
+  int clicks = 0;
+  explorer.OnClick([&] { ++clicks; });
+  navigator.OnClick([&] { ++clicks; });
+  ASSERT_TRUE(navigator.Checked());
+  explorer.SetChecked(true);
+  EXPECT_TRUE(explorer.Checked());
+  EXPECT_FALSE(navigator.Checked());
+  explorer.SetChecked(false);
+  EXPECT_FALSE(explorer.Checked());
+  EXPECT_FALSE(navigator.Checked());
+  navigator.SetChecked(true);
+  EXPECT_TRUE(navigator.Checked());
+  // A check box elsewhere is no part of the group.
+  auto& on_top = window.Get<CheckBox>("ontop");
+  on_top.SetChecked(true);
+  EXPECT_TRUE(navigator.Checked());
+  EXPECT_TRUE(on_top.Checked());
+  Settle();
+  EXPECT_EQ(clicks, 0);
+}
+
+TEST_P(ToolkitConformance, ControlsKeepTheirOwnVisibleAndEnabledFlags) {
+  BuiltWindow& window = Build(EditWindowSpec());
+  auto& box = window.Get<TextBox>("Text1");
+  EXPECT_TRUE(box.IsVisible());  // shown, though its window is not
+  box.SetVisible(false);
+  EXPECT_FALSE(box.IsVisible());
+  box.SetVisible(true);
+  box.SetEnabled(false);
+  EXPECT_FALSE(box.IsEnabled());
+  box.SetEnabled(true);
+  EXPECT_TRUE(box.IsEnabled());
+  box.SetText("\xE2\x82\xAC 5 \xE2\x80\x93 \xE4\xB8\xAD\xE6\x96\x87");
+  EXPECT_EQ(box.Text(), "\xE2\x82\xAC 5 \xE2\x80\x93 \xE4\xB8\xAD\xE6\x96\x87");
+  auto& label = window.Get<Label>("Label3");
+  label.SetText("two\rlines\r\nand\nmore");
+  EXPECT_EQ(label.Text(), "two\rlines\r\nand\nmore");
+  auto& tabs = Build(SetupWindowSpec()).Get<Tabs>("SSTab1");
+  tabs.SetCurrent(1);
+  EXPECT_EQ(tabs.Current(), 1);
+  tabs.SetCurrent(0);
+  EXPECT_EQ(tabs.Current(), 0);
+}
+
+TEST_P(ToolkitConformance, WindowStateRoundTrips) {
+  BuiltWindow& window = Build(MainWindowSpec());
+  Window& frame = window.Frame();
+  frame.SetCaption(
+      "Fendrel \xE2\x80\x93 Pr\xC3\xBC"
+      "fung");
+  EXPECT_EQ(frame.Caption(),
+            "Fendrel \xE2\x80\x93 Pr\xC3\xBC"
+            "fung");
+  EXPECT_FALSE(frame.IsVisible());
+  frame.Show();
+  Settle();
+  EXPECT_TRUE(frame.IsVisible());
+  frame.SetOuterSize(213, 100);
+  frame.MoveTo({120, 80});
+  Settle();
+  EXPECT_EQ(frame.Position(), (PixelPoint{120, 80}));
+  EXPECT_EQ(frame.OuterRect(), (PixelRect{120, 80, 213, 100}));
+  frame.SetOuterSize(213, 121);
+  Settle();
+  EXPECT_EQ(frame.OuterRect(), (PixelRect{120, 80, 213, 121}));
+  frame.SetOnTop(true);
+  EXPECT_TRUE(frame.OnTop());
+  frame.SetOnTop(false);
+  EXPECT_FALSE(frame.OnTop());
+  frame.SetEnabled(false);
+  EXPECT_FALSE(frame.IsEnabled());
+  frame.SetEnabled(true);
+  EXPECT_TRUE(frame.IsEnabled());
+  frame.Hide();
+  Settle();
+  EXPECT_FALSE(frame.IsVisible());
+  EXPECT_FALSE(toolkit().ScreenAreas().empty());
+}
+
+// A handler may let its own window go; the window stays usable until the
+// handler has returned.
+TEST_P(ToolkitConformance, DisposingAWindowInsideItsOwnHandlerIsSafe) {
+  std::unique_ptr<BuiltWindow> window = toolkit().Build(EditWindowSpec());
+  BuiltWindow* built = window.get();
+  auto& ok = built->Get<Button>("Command1");
+  bool ran = false;
+  std::string caption_after;
+  bool enabled_after = false;
+  ok.OnClick([&] {
+    ran = true;
+    toolkit().Dispose(std::move(window));
+    caption_after = built->Frame().Caption();
+    enabled_after = built->Get<Button>("Command1").IsEnabled();
+  });
+  built->Frame().SetCaption("Going");
+  built->Frame().Show();
+  Settle();
+  GetParam().click(toolkit(), *built, "Command1");
+  Settle();
+  EXPECT_TRUE(ran);
+  EXPECT_EQ(window, nullptr);
+  EXPECT_EQ(caption_after, "Going");
+  EXPECT_TRUE(enabled_after);
+  // The toolkit goes on building and showing windows.
+  BuiltWindow& next = Build(EditWindowSpec());
+  next.Frame().Show();
+  Settle();
+  EXPECT_TRUE(next.Frame().IsVisible());
+}
+
+}  // namespace
+
+}  // namespace fendrel::ui::conformance

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "ui/controls/Toolkit.h"
+
+namespace fendrel::ui::conformance {
+
+// What the cases need of a toolkit beyond its interface: a fresh toolkit, a
+// way to let it handle what is waiting, and a user's click on a push button
+// of a shown window.
+struct ToolkitHarness {
+  std::string name;
+  std::function<std::unique_ptr<Toolkit>()> make;
+  std::function<void(Toolkit&)> settle;
+  std::function<void(Toolkit&, BuiltWindow&, const std::string& button)> click;
+};
+
+// The same cases for every toolkit: instantiate with
+//   INSTANTIATE_TEST_SUITE_P(Name, ToolkitConformance, testing::Values(harness), HarnessName);
+class ToolkitConformance : public testing::TestWithParam<ToolkitHarness> {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  Toolkit& toolkit() { return *toolkit_; }
+  BuiltWindow& Build(const WindowSpec& spec);
+  void Settle();
+
+ private:
+  std::unique_ptr<Toolkit> toolkit_;
+  std::vector<std::unique_ptr<BuiltWindow>> windows_;
+};
+
+std::string HarnessName(const testing::TestParamInfo<ToolkitHarness>& info);
+// Names the harness in test output.
+inline void PrintTo(const ToolkitHarness& harness, std::ostream* out) { *out << harness.name; }
+
+// True when the control gives the interface its kind stands for, and no more
+// specific one (a push button is no picture button, a check box no option).
+bool GivesInterfaceOf(Control* control, Kind kind);
+
+}  // namespace fendrel::ui::conformance

@@ -1,0 +1,286 @@
+// The user's own actions, as real mouse and keyboard input, reach the
+// handlers once each; the same changes made from code reach none.
+
+#include <string>
+#include <vector>
+
+#include "tests/win32ui/ToolkitTestSupport.h"
+#include "ui/edit/EditLayout.h"
+#include "ui/main/MainLayout.h"
+#include "ui/setup/SetupLayout.h"
+
+namespace fendrel::ui::win32::test {
+
+namespace {
+
+using Input = ToolkitTest;
+
+HWND ComboList(HWND combo) {
+  COMBOBOXINFO info{};
+  info.cbSize = sizeof(info);
+  GetComboBoxInfo(combo, &info);
+  return info.hwndList;
+}
+
+// The middle of line `index` of a combo box's open list, on the screen.
+POINT ListLine(HWND combo, int index) {
+  HWND list = ComboList(combo);
+  RECT line{};
+  SendMessageW(list, LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&line));
+  MapWindowPoints(list, nullptr, reinterpret_cast<POINT*>(&line), 2);
+  return Middle(line);
+}
+
+// The drop-down button at the right end of a combo box.
+POINT DropButton(HWND combo) {
+  const RECT box = ScreenRect(combo);
+  return POINT{box.right - 6, (box.top + box.bottom) / 2};
+}
+
+bool ListOpen(HWND combo) { return SendMessageW(combo, CB_GETDROPPEDSTATE, 0, 0) != 0; }
+
+TEST_F(Input, DropListReportsEachPickByMouseOrKeyboardAndNothingFromCode) {
+  Win32BuiltWindow& main = BuildShown(MainWindowSpec());
+  auto& list = main.Get<DropList>("cat_combo");
+  for (const char* line : {"News", "Web", "Reference"}) list.Add(line);
+  std::vector<std::string> picks;
+  list.OnUserChoice([&] { picks.push_back(list.Line(list.Current())); });
+  list.SetCurrent(0);
+  HWND combo = HandleOf(main, "cat_combo");
+
+  Click(DropButton(combo));
+  ASSERT_TRUE(PumpUntil([&] { return ListOpen(combo); }));
+  Click(ListLine(combo, 2));
+  PumpUntil([&] { return !picks.empty(); });
+  Pump();
+  EXPECT_EQ(picks, (std::vector<std::string>{"Web"}));
+  EXPECT_FALSE(ListOpen(combo));
+
+  list.Focus();
+  PressKey(VK_UP);
+  PumpUntil([&] { return picks.size() > 1; });
+  Pump();
+  EXPECT_EQ(picks, (std::vector<std::string>{"Web", "Reference"}));
+  list.SetCurrent(0);
+  Pump();
+  EXPECT_EQ(picks.size(), 2u);
+}
+
+struct EnterCase {
+  const char* what;
+  std::vector<WORD> held;
+  int reports;
+};
+
+TEST_F(Input, KeywordBoxReportsEachPlainEnterOnceAndNoOtherEnter) {
+  Win32BuiltWindow& main = BuildShown(MainWindowSpec());
+  auto& box = main.Get<KeywordBox>("Searchstring");
+  std::vector<std::string> texts;
+  box.OnEnter([&] { texts.push_back(box.Text()); });
+  box.Focus();
+  for (WORD key : {WORD{'T'}, WORD{'E'}, WORD{'A'}}) PressKey(key);
+  PumpUntil([&] { return box.Text() == "tea"; });
+
+  const EnterCase cases[] = {
+      {"plain", {}, 1}, {"Shift", {VK_SHIFT}, 0}, {"Ctrl", {VK_CONTROL}, 0}, {"Alt", {VK_MENU}, 0}};
+  for (const EnterCase& pressed : cases) {
+    SCOPED_TRACE(pressed.what);
+    texts.clear();
+    switch (pressed.held.size()) {
+      case 0:
+        PressKey(VK_RETURN);
+        break;
+      default:
+        PressKey(VK_RETURN, {pressed.held[0]});
+        break;
+    }
+    Pump(250ms);
+    EXPECT_EQ(static_cast<int>(texts.size()), pressed.reports);
+    if (!texts.empty()) {
+      EXPECT_EQ(texts[0], "tea");
+    }
+    EXPECT_EQ(box.Text(), "tea");
+    box.Focus();
+  }
+
+  // A held key repeats its press; only the first counts.
+  texts.clear();
+  INPUT repeat[3] = {};
+  for (INPUT& input : repeat) {
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = VK_RETURN;
+  }
+  repeat[2].ki.dwFlags = KEYEVENTF_KEYUP;
+  SendInput(3, repeat, sizeof(INPUT));
+  Pump(250ms);
+  EXPECT_EQ(texts.size(), 1u);
+}
+
+TEST_F(Input, ChoiceBoxReportsAPickFromTheListButNotTypingEnterOrLeaving) {
+  Win32BuiltWindow& setup = BuildShown(SetupWindowSpec());
+  setup.Get<Tabs>("SSTab1").SetCurrent(0);
+  auto& box = setup.Get<ChoiceBox>("total");
+  for (const char* line : {"1", "2", "3", "4"}) box.Add(line);
+  box.SetText("1");
+  std::vector<std::string> choices;
+  box.OnChoice([&] { choices.push_back(box.Text()); });
+  HWND combo = HandleOf(setup, "total");
+
+  box.Focus();
+  PressKey(VK_END);
+  PressKey(VK_BACK);
+  PressKey('3');
+  PressKey(VK_RETURN);
+  PressKey(VK_TAB);
+  Pump(300ms);
+  EXPECT_EQ(box.Text(), "3");
+  EXPECT_TRUE(choices.empty());
+
+  Click(DropButton(combo));
+  ASSERT_TRUE(PumpUntil([&] { return ListOpen(combo); }));
+  Click(ListLine(combo, 1));
+  PumpUntil([&] { return !choices.empty(); });
+  Pump();
+  EXPECT_EQ(choices, (std::vector<std::string>{"2"}));
+  EXPECT_EQ(box.Text(), "2");
+
+  box.Focus();
+  PressKey(VK_DOWN);
+  PumpUntil([&] { return choices.size() > 1; });
+  EXPECT_EQ(choices, (std::vector<std::string>{"2", "3"}));
+}
+
+TEST_F(Input, EnterAndSpaceClickTheFocusedButtonAndNothingElse) {
+  Win32BuiltWindow& edit = BuildShown(EditWindowSpec());
+  int ok = 0;
+  int cancel = 0;
+  edit.Get<Button>("Command1").OnClick([&] { ++ok; });
+  edit.Get<Button>("Command3").OnClick([&] { ++cancel; });
+
+  // In a text box, Enter and Escape press no button.
+  edit.Get<TextBox>("Text1").Focus();
+  PressKey(VK_RETURN);
+  PressKey(VK_ESCAPE);
+  Pump(250ms);
+  EXPECT_EQ(ok + cancel, 0);
+  // Tab goes on to the next box.
+  PressKey(VK_TAB);
+  PumpUntil([&] { return edit.Get<TextBox>("Text2").HasFocus(); });
+  EXPECT_TRUE(edit.Get<TextBox>("Text2").HasFocus());
+
+  edit.Get<Button>("Command3").Focus();
+  PressKey(VK_RETURN);
+  PumpUntil([&] { return cancel == 1; });
+  PressKey(VK_SPACE);
+  PumpUntil([&] { return cancel == 2; });
+  Pump();
+  EXPECT_EQ(cancel, 2);
+  EXPECT_EQ(ok, 0);
+
+  Click(Middle(ScreenRect(HandleOf(edit, "Command1"))));
+  PumpUntil([&] { return ok == 1; });
+  EXPECT_EQ(ok, 1);
+
+  // A picture button the same way.
+  Win32BuiltWindow& main = BuildShown(MainWindowSpec());
+  int searches = 0;
+  main.Get<PictureButton>("search_button").OnClick([&] { ++searches; });
+  main.Get<PictureButton>("search_button").Focus();
+  PressKey(VK_RETURN);
+  PumpUntil([&] { return searches == 1; });
+  Click(Middle(ScreenRect(HandleOf(main, "search_button"))));
+  PumpUntil([&] { return searches == 2; });
+  EXPECT_EQ(searches, 2);
+}
+
+TEST_F(Input, ColumnListReportsRowClicksDoubleClicksAndHeaderClicks) {
+  Win32BuiltWindow& setup = BuildShown(SetupWindowSpec());
+  setup.Get<Tabs>("SSTab1").SetCurrent(0);
+  auto& list = setup.Get<ColumnList>("E_list");
+  for (const char* row : {"1\tWeb\tAlpha", "2\tWeb\tBeta", "3\tNews\tGamma"}) list.AddRow(row);
+  std::vector<int> selected;
+  std::vector<int> doubled;
+  std::vector<int> headers;
+  list.OnRowSelected([&](int row) { selected.push_back(row); });
+  list.OnRowDoubleClick([&](int row) { doubled.push_back(row); });
+  list.OnHeaderClick([&](int column) { headers.push_back(column); });
+  HWND view = HandleOf(setup, "E_list");
+  Pump();
+
+  const auto row_point = [view](int row) {
+    RECT rect{};
+    rect.left = LVIR_BOUNDS;
+    SendMessageW(view, LVM_GETITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&rect));
+    MapWindowPoints(view, nullptr, reinterpret_cast<POINT*>(&rect), 2);
+    return POINT{rect.left + 12, (rect.top + rect.bottom) / 2};
+  };
+  Click(row_point(1));
+  PumpUntil([&] { return !selected.empty(); });
+  Pump(500ms);  // past the double-click time
+  EXPECT_EQ(selected, (std::vector<int>{1}));
+  EXPECT_EQ(list.SelectedRow(), 1);
+
+  Click(row_point(2), /*twice=*/true);
+  PumpUntil([&] { return !doubled.empty(); });
+  EXPECT_EQ(selected, (std::vector<int>{1, 2}));
+  EXPECT_EQ(doubled, (std::vector<int>{2}));
+
+  HWND header = reinterpret_cast<HWND>(SendMessageW(view, LVM_GETHEADER, 0, 0));
+  RECT column{};
+  SendMessageW(header, HDM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&column));
+  MapWindowPoints(header, nullptr, reinterpret_cast<POINT*>(&column), 2);
+  Pump(500ms);
+  Click(Middle(column));
+  PumpUntil([&] { return !headers.empty(); });
+  EXPECT_EQ(headers, (std::vector<int>{1}));
+
+  list.SelectRow(0);
+  Pump();
+  EXPECT_EQ(selected.size(), 2u);
+}
+
+TEST_F(Input, ClicksOnTabsOptionsAndCheckBoxes) {
+  Win32BuiltWindow& setup = BuildShown(SetupWindowSpec());
+  auto& tabs = setup.Get<Tabs>("SSTab1");
+  HWND tab_control = HandleOf(setup, "SSTab1");
+  RECT general{};
+  SendMessageW(tab_control, TCM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&general));
+  MapWindowPoints(tab_control, nullptr, reinterpret_cast<POINT*>(&general), 2);
+  HWND frame = HandleOf(setup, "Frame1");
+  ASSERT_FALSE(IsWindowVisible(frame));
+  Click(Middle(general));
+  PumpUntil([&] { return tabs.Current() == 1; });
+  EXPECT_EQ(tabs.Current(), 1);
+  EXPECT_TRUE(IsWindowVisible(frame));
+  EXPECT_FALSE(IsWindowVisible(HandleOf(setup, "E_list")));
+
+  auto& explorer = setup.Get<OptionButton>("Option1");
+  auto& navigator = setup.Get<OptionButton>("Option2");
+  std::vector<bool> states;
+  explorer.OnClick([&] { states.push_back(explorer.Checked()); });
+  Click(Middle(ScreenRect(HandleOf(setup, "Option1"))));
+  PumpUntil([&] { return !states.empty(); });
+  EXPECT_EQ(states, (std::vector<bool>{true}));
+  EXPECT_FALSE(navigator.Checked());
+
+  auto& on_top = setup.Get<CheckBox>("ontop");
+  std::vector<bool> ticks;
+  on_top.OnClick([&] { ticks.push_back(on_top.Checked()); });
+  Click(Middle(ScreenRect(HandleOf(setup, "ontop"))));
+  PumpUntil([&] { return !ticks.empty(); });
+  Pump(500ms);
+  Click(Middle(ScreenRect(HandleOf(setup, "ontop"))));
+  PumpUntil([&] { return ticks.size() > 1; });
+  EXPECT_EQ(ticks, (std::vector<bool>{true, false}));
+  // A disabled box takes no click.
+  int unused = 0;
+  setup.Get<CheckBox>("Check1").OnClick([&] { ++unused; });
+  Click(Middle(ScreenRect(HandleOf(setup, "Check1"))));
+  Pump(250ms);
+  EXPECT_EQ(unused, 0);
+  EXPECT_FALSE(setup.Get<CheckBox>("Check1").Checked());
+}
+
+}  // namespace
+
+}  // namespace fendrel::ui::win32::test

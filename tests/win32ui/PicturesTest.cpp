@@ -1,0 +1,142 @@
+// Pictures and colours as the windows paint them.
+
+#include "tests/win32ui/ToolkitTestSupport.h"
+#include "ui/edit/EditLayout.h"
+#include "ui/main/MainLayout.h"
+#include "ui/setup/SetupLayout.h"
+
+namespace fendrel::ui::win32::test {
+
+namespace {
+
+using Pictures = ToolkitTest;
+
+constexpr COLORREF kRed = RGB(255, 0, 0);
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+
+std::string Utf8(const std::wstring& text) { return platform::win32::Narrow(text); }
+
+SIZE ClientSize(HWND window) {
+  RECT client{};
+  GetClientRect(window, &client);
+  return SIZE{client.right, client.bottom};
+}
+
+TEST_F(Pictures, TheDesignedPicturesAreDrawn) {
+  Win32BuiltWindow& main = BuildShown(MainWindowSpec());
+  const COLORREF face = GetSysColor(COLOR_BTNFACE);
+  for (const char* name : {"quit_button", "setup_button", "adv_button", "search_button"}) {
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(main.Get<PictureButton>(name).HasPicture());
+    const Capture button(HandleOf(main, name));
+    // Beyond the edge, most of a 22-pixel picture differs from the face.
+    const int picture = button.Width() * button.Height() - button.Count(face);
+    EXPECT_GT(picture, 22 * 22 / 3);
+  }
+  EXPECT_FALSE(main.Get<PictureButton>("img").HasPicture());
+
+  Win32BuiltWindow& setup = BuildShown(SetupWindowSpec());
+  setup.Get<Tabs>("SSTab1").SetCurrent(2);
+  Pump();
+  const SIZE banner = ClientSize(HandleOf(setup, "Picture2"));
+  EXPECT_EQ(banner.cx, 105);
+  EXPECT_EQ(banner.cy, 32);
+  const SIZE logo = ClientSize(HandleOf(setup, "Picture1"));
+  EXPECT_EQ(logo.cx, 105);
+  EXPECT_EQ(logo.cy, 100);
+  const Capture about(HandleOf(setup, "Picture1"));
+  EXPECT_LT(about.Count(GetSysColor(COLOR_BTNFACE)), 105 * 100 / 2);
+}
+
+// A logo is shrunk to fit its button and never enlarged; a file that holds no
+// picture leaves the shown one.
+TEST_F(Pictures, LogosFitTheirButtonAndImagesStretch) {
+  TempFolder folder;
+  WriteBitmap(folder.File(L"wide.bmp"), 200, 100, kRed);
+  WriteBitmap(folder.File(L"small.bmp"), 10, 10, kRed);
+  HANDLE text = CreateFileW(folder.File(L"not-a-picture.bmp").c_str(), GENERIC_WRITE, 0, nullptr,
+                            CREATE_ALWAYS, 0, nullptr);
+  DWORD written = 0;
+  WriteFile(text, "hello", 5, &written, nullptr);
+  CloseHandle(text);
+
+  Win32BuiltWindow& main = BuildShown(MainWindowSpec());
+  auto& logo = main.Get<PictureButton>("img");
+  HWND button = HandleOf(main, "img");
+  const SIZE size = ClientSize(button);  // 64 x 29
+
+  ASSERT_TRUE(logo.LoadPicture(Utf8(folder.File(L"wide.bmp"))));
+  Pump();
+  // 200 x 100 into 60 x 25: a quarter, 50 x 25.
+  EXPECT_NEAR(Capture(button).Count(kRed), 50 * 25, 60);
+  EXPECT_EQ(Capture(button).Count(kRed, RECT{0, 0, 6, size.cy}), 0);
+
+  EXPECT_FALSE(logo.LoadPicture(Utf8(folder.File(L"not-a-picture.bmp"))));
+  EXPECT_FALSE(logo.LoadPicture(Utf8(folder.File(L"missing.bmp"))));
+  EXPECT_TRUE(logo.HasPicture());
+  Pump();
+  EXPECT_NEAR(Capture(button).Count(kRed), 50 * 25, 60);
+
+  ASSERT_TRUE(logo.LoadPicture(Utf8(folder.File(L"small.bmp"))));
+  Pump();
+  EXPECT_EQ(Capture(button).Count(kRed), 100);
+  logo.ClearPicture();
+  Pump();
+  EXPECT_FALSE(logo.HasPicture());
+  EXPECT_EQ(Capture(button).Count(kRed), 0);
+
+  Win32BuiltWindow& edit = BuildShown(EditWindowSpec());
+  ASSERT_TRUE(edit.Get<Image>("Image1").LoadPicture(Utf8(folder.File(L"small.bmp"))));
+  Pump();
+  HWND image = HandleOf(edit, "Image1");
+  const SIZE area = ClientSize(image);
+  EXPECT_EQ(Capture(image).Count(kRed), area.cx * area.cy);
+}
+
+TEST_F(Pictures, ControlsShowTheirDescribedColours) {
+  Win32BuiltWindow& main = BuildShown(MainWindowSpec());
+  main.Get<DropList>("cat_combo").Add("Web");
+  main.Get<DropList>("cat_combo").SetCurrent(0);
+  main.Get<KeywordBox>("Searchstring").SetText("weather");
+  Pump();
+  const Capture strip(main.Handle());
+  // The strip's own grey, between the help bar and the bottom edge.
+  EXPECT_EQ(strip.At(100, 95), RGB(192, 192, 192));
+  const Capture keywords(HandleOf(main, "Searchstring"));
+  EXPECT_GT(keywords.Count(kBlack), keywords.Width() * keywords.Height() / 3);
+  EXPECT_GT(keywords.Count(RGB(255, 255, 0)), 0);
+  const Capture category(HandleOf(main, "cat_combo"));
+  EXPECT_GT(category.Count(kBlack), category.Width() * category.Height() / 3);
+  EXPECT_GT(category.Count(RGB(0, 255, 255)), 0);
+
+  Win32BuiltWindow& setup = BuildShown(SetupWindowSpec());
+  auto& list = setup.Get<ColumnList>("E_list");
+  setup.Get<Tabs>("SSTab1").SetCurrent(0);
+  list.SetRowColour({0, 255, 255});
+  list.AddRow("1\tWeb\tDuckDuckGo");
+  list.SetRowColour({255, 0, 0});
+  list.AddRow("2\tWeb\tBing");
+  Pump();
+  HWND view = HandleOf(setup, "E_list");
+  const auto row_rect = [view](int row) {
+    RECT rect{};
+    rect.left = LVIR_BOUNDS;
+    SendMessageW(view, LVM_GETITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&rect));
+    return rect;
+  };
+  const Capture rows(view);
+  EXPECT_GT(rows.Count(RGB(0, 255, 255), row_rect(0)), 0);
+  EXPECT_EQ(rows.Count(kRed, row_rect(0)), 0);
+  EXPECT_GT(rows.Count(kRed, row_rect(1)), 0);
+  EXPECT_GT(rows.Count(kBlack), rows.Width() * rows.Height() / 3);
+
+  setup.Get<Tabs>("SSTab1").SetCurrent(2);
+  Pump();
+  const Capture version(HandleOf(setup, "Label4"));
+  EXPECT_GT(version.Count(kBlack), version.Width() * version.Height() / 2);
+  EXPECT_GT(version.Count(RGB(255, 255, 0)), 0);
+}
+
+}  // namespace
+
+}  // namespace fendrel::ui::win32::test

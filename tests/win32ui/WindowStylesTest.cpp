@@ -1,0 +1,137 @@
+// The windows' frames, places and sizes as the system sees them.
+
+#include "tests/win32ui/ToolkitTestSupport.h"
+#include "ui/edit/EditLayout.h"
+#include "ui/main/MainLayout.h"
+#include "ui/setup/SetupLayout.h"
+
+namespace fendrel::ui::win32::test {
+
+namespace {
+
+using WindowStyles = ToolkitTest;
+
+LONG Style(HWND window) { return GetWindowLongW(window, GWL_STYLE); }
+LONG ExStyle(HWND window) { return GetWindowLongW(window, GWL_EXSTYLE); }
+
+TEST_F(WindowStyles, TheStripHasAFixedBorderAMinimizeBoxAndNoMaximizeBox) {
+  HWND main = Build(MainWindowSpec()).Handle();
+  EXPECT_TRUE(Style(main) & WS_CAPTION);
+  EXPECT_TRUE(Style(main) & WS_SYSMENU);
+  EXPECT_TRUE(Style(main) & WS_MINIMIZEBOX);
+  EXPECT_FALSE(Style(main) & WS_MAXIMIZEBOX);
+  EXPECT_FALSE(Style(main) & WS_THICKFRAME);
+  // In the task bar: no owner, no tool window.
+  EXPECT_EQ(GetWindow(main, GW_OWNER), nullptr);
+  EXPECT_FALSE(ExStyle(main) & WS_EX_TOOLWINDOW);
+}
+
+TEST_F(WindowStyles, ToolDialogsHaveADialogFrameNoControlBoxAndAnOwner) {
+  Win32BuiltWindow& main = Build(MainWindowSpec());
+  for (const WindowSpec* spec : {&SetupWindowSpec(), &EditWindowSpec()}) {
+    SCOPED_TRACE(spec->name);
+    Win32BuiltWindow& dialog = Build(*spec);
+    HWND window = dialog.Handle();
+    EXPECT_TRUE(Style(window) & WS_CAPTION);
+    EXPECT_TRUE(ExStyle(window) & WS_EX_DLGMODALFRAME);
+    EXPECT_FALSE(Style(window) & (WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME));
+    // Owned from the start, so never in the task bar.
+    EXPECT_NE(GetWindow(window, GW_OWNER), nullptr);
+    dialog.Frame().SetOwner(&main.Frame());
+    EXPECT_EQ(GetWindow(window, GW_OWNER), main.Handle());
+  }
+}
+
+// The designed client areas, in pixels of 15 twips; the setup window and the
+// editor open at their designed places.
+TEST_F(WindowStyles, ClientAreasAndPlacesAreTheDesignedOnes) {
+  struct Case {
+    const WindowSpec* spec;
+    RECT client;  // on the screen
+    bool placed;
+  };
+  const Case cases[] = {
+      {&MainWindowSpec(), {0, 0, 207, 96}, false},
+      {&SetupWindowSpec(), {259, 298, 259 + 332, 298 + 247}, true},
+      {&EditWindowSpec(), {103, 334, 103 + 315, 334 + 247}, true},
+  };
+  for (const Case& expected : cases) {
+    SCOPED_TRACE(expected.spec->name);
+    HWND window = BuildShown(*expected.spec).Handle();
+    RECT client{};
+    GetClientRect(window, &client);
+    EXPECT_EQ(client.right, expected.client.right - expected.client.left);
+    EXPECT_EQ(client.bottom, expected.client.bottom - expected.client.top);
+    if (expected.placed) {
+      POINT corner{0, 0};
+      ClientToScreen(window, &corner);
+      EXPECT_EQ(corner.x, expected.client.left);
+      EXPECT_EQ(corner.y, expected.client.top);
+    }
+  }
+}
+
+TEST_F(WindowStyles, TheStripTakesItsOuterSizeAndStaysOnTopAsTheSystemSeesIt) {
+  Win32BuiltWindow& main = BuildShown(MainWindowSpec());
+  HWND window = main.Handle();
+  main.Frame().SetOuterSize(213, 100);
+  RECT outer{};
+  GetWindowRect(window, &outer);
+  EXPECT_EQ(outer.right - outer.left, 213);
+  EXPECT_EQ(outer.bottom - outer.top, 100);
+  // The designed 207 pixels of controls fit the client area exactly.
+  RECT client{};
+  GetClientRect(window, &client);
+  EXPECT_EQ(client.right, 207);
+
+  main.Frame().SetOnTop(true);
+  EXPECT_TRUE(ExStyle(window) & WS_EX_TOPMOST);
+  Win32BuiltWindow& other = BuildShown(SetupWindowSpec());
+  EXPECT_TRUE(ExStyle(window) & WS_EX_TOPMOST);
+  EXPECT_FALSE(ExStyle(other.Handle()) & WS_EX_TOPMOST);
+  main.Frame().SetOnTop(false);
+  EXPECT_FALSE(ExStyle(window) & WS_EX_TOPMOST);
+}
+
+// Controls sit in their containers: frames and panels hold theirs, and a tab
+// page's controls show only while their page is in front.
+TEST_F(WindowStyles, ControlsLiveInTheirContainersAndPages) {
+  Win32BuiltWindow& setup = BuildShown(SetupWindowSpec());
+  const auto parent_of = [&](const char* name) { return GetParent(HandleOf(setup, name)); };
+  EXPECT_EQ(parent_of("Option1"), HandleOf(setup, "Frame1"));
+  EXPECT_EQ(parent_of("ontop"), HandleOf(setup, "Frame3"));
+  EXPECT_EQ(parent_of("E_list"), HandleOf(setup, "Mh3dFrame1"));
+  EXPECT_EQ(parent_of("Command4"), setup.Handle());
+
+  // Option1 lies 420, 315 twips into its frame.
+  POINT frame{0, 0};
+  POINT option{0, 0};
+  ClientToScreen(HandleOf(setup, "Frame1"), &frame);
+  MapWindowPoints(HandleOf(setup, "Option1"), nullptr, &option, 1);
+  EXPECT_EQ(option.x - frame.x, 28);
+  EXPECT_EQ(option.y - frame.y, 21);
+
+  auto& tabs = setup.Get<Tabs>("SSTab1");
+  struct Page {
+    int page;
+    const char* shown;
+    const char* hidden;
+  };
+  for (const Page& page :
+       {Page{0, "E_list", "Frame1"}, Page{1, "Check1", "Picture1"}, Page{2, "Label4", "total"}}) {
+    tabs.SetCurrent(page.page);
+    EXPECT_TRUE(IsWindowVisible(HandleOf(setup, page.shown))) << page.shown;
+    EXPECT_FALSE(IsWindowVisible(HandleOf(setup, page.hidden))) << page.hidden;
+  }
+  // A page control is placed from the tab control's corner, tab row included.
+  POINT tab_corner{0, 0};
+  POINT picture{0, 0};
+  ClientToScreen(HandleOf(setup, "SSTab1"), &tab_corner);
+  MapWindowPoints(HandleOf(setup, "Picture2"), nullptr, &picture, 1);
+  EXPECT_EQ(picture.x - tab_corner.x, 7);
+  EXPECT_EQ(picture.y - tab_corner.y, 42);
+}
+
+}  // namespace
+
+}  // namespace fendrel::ui::win32::test

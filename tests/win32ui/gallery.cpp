@@ -1,0 +1,123 @@
+// Shows the three windows as their descriptions build them, filled with a
+// small catalogue, for a look or a screenshot. The help bars name the control
+// under the pointer.
+//
+//   fendrel_gallery [--logo <bitmap>] [--seconds <n>] [--tab <setup page>]
+//                  [--no-editor]
+
+#include <windows.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "ui/edit/EditLayout.h"
+#include "ui/main/MainLayout.h"
+#include "ui/setup/SetupLayout.h"
+#include "ui/win32/Win32Toolkit.h"
+
+namespace {
+
+using namespace fendrel;
+using namespace fendrel::ui;
+
+ui::Toolkit* running = nullptr;
+
+void CALLBACK QuitNow(HWND, UINT, UINT_PTR, DWORD) { running->Quit(); }
+
+void ShowHover(BuiltWindow& window, const char* help_bar) {
+  auto& bar = window.Get<Label>(help_bar);
+  window.OnHover([&bar](const std::string& name) { bar.SetText(name); });
+}
+
+void FillMain(BuiltWindow& main, const std::string& logo) {
+  auto& categories = main.Get<DropList>("cat_combo");
+  for (const char* category : {"Web", "News", "Reference", "Shopping"}) categories.Add(category);
+  categories.SetCurrent(3);
+  auto& engines = main.Get<DropList>("eng_combo");
+  for (const char* engine : {"DuckDuckGo", "Bing", "Startpage"}) engines.Add(engine);
+  engines.SetCurrent(1);
+  auto& keywords = main.Get<KeywordBox>("Searchstring");
+  keywords.SetItems({"weather", "train times"});
+  keywords.SetText("weather");
+  if (!logo.empty()) main.Get<PictureButton>("img").LoadPicture(logo);
+  main.Get<Label>("Label2").SetText("Search Now!");
+  Window& frame = main.Frame();
+  frame.SetOuterSize(213, 121);
+  frame.MoveTo({100, 10});
+  ShowHover(main, "Label2");
+  frame.Show();
+}
+
+void FillSetup(BuiltWindow& setup, int tab) {
+  setup.Get<Tabs>("SSTab1").SetCurrent(tab);
+  auto& list = setup.Get<ColumnList>("E_list");
+  const char* rows[] = {"1\tWeb\tDuckDuckGo", "2\tWeb\tBing", "3\tWeb\tStartpage",
+                        "4\tReference\tWikipedia", "5\tNews\tBing News"};
+  for (const char* row : rows) {
+    list.SetRowColour({0, 255, 255});
+    list.AddRow(row);
+  }
+  list.SelectRow(0);
+  auto& startup = setup.Get<ChoiceBox>("total");
+  for (const char* number : {"1", "2", "3", "4", "5"}) startup.Add(number);
+  startup.SetText("1");
+  setup.Get<Label>("Label2").SetText("Click Entry to Select, Click Header to Sort");
+  ShowHover(setup, "Label2");
+  setup.Frame().Show();
+}
+
+void FillEditor(BuiltWindow& edit, const std::string& logo) {
+  edit.Frame().SetCaption("Edit an entry");
+  const std::pair<const char*, const char*> fields[] = {
+      {"Text1", "DuckDuckGo"},
+      {"Text2", "Web"},
+      {"h_address", "https://duckduckgo.com/"},
+      {"a_address", "https://duckduckgo.com/settings"},
+      {"prefix_spec", "https://duckduckgo.com/?q="},
+      {"suffix_spec", ""},
+      {"pic_path", "\\logo\\duckduckgo.bmp"},
+  };
+  for (const auto& [name, text] : fields) edit.Get<TextBox>(name).SetText(text);
+  if (!logo.empty()) edit.Get<Image>("Image1").LoadPicture(logo);
+  edit.Get<Label>("Label3").SetText("Engine Name");
+  ShowHover(edit, "Label3");
+  edit.Frame().Show();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string logo;
+  int seconds = 0;
+  int tab = 0;
+  bool editor = true;
+  for (int i = 1; i < argc; ++i) {
+    const bool has_value = i + 1 < argc;
+    if (std::strcmp(argv[i], "--no-editor") == 0) {
+      editor = false;
+    } else if (std::strcmp(argv[i], "--logo") == 0 && has_value) {
+      logo = argv[++i];
+    } else if (std::strcmp(argv[i], "--seconds") == 0 && has_value) {
+      seconds = std::atoi(argv[++i]);
+    } else if (std::strcmp(argv[i], "--tab") == 0 && has_value) {
+      tab = std::atoi(argv[++i]);
+    }
+  }
+  std::unique_ptr<ui::Toolkit> toolkit = ui::win32::CreateWin32Toolkit();
+  running = toolkit.get();
+  std::unique_ptr<BuiltWindow> main = toolkit->Build(MainWindowSpec());
+  std::unique_ptr<BuiltWindow> setup = toolkit->Build(SetupWindowSpec());
+  std::unique_ptr<BuiltWindow> edit = toolkit->Build(EditWindowSpec());
+  setup->Frame().SetOwner(&main->Frame());
+  edit->Frame().SetOwner(&setup->Frame());
+  for (BuiltWindow* window : {main.get(), setup.get(), edit.get()}) {
+    window->Frame().OnCloseCommand([] { running->Quit(); });
+  }
+  FillMain(*main, logo);
+  FillSetup(*setup, tab);
+  if (editor) FillEditor(*edit, logo);
+  if (seconds > 0) SetTimer(nullptr, 0, static_cast<UINT>(seconds) * 1000, &QuitNow);
+  return toolkit->Run();
+}

@@ -1,0 +1,75 @@
+#include "ui/win32/ComboBox.h"
+
+#include <commctrl.h>
+
+#include "platform/win32/WideText.h"
+#include "ui/win32/WindowText.h"
+
+namespace fendrel::ui::win32 {
+
+int ComboCount(HWND combo) {
+  const LRESULT count = SendMessageW(combo, CB_GETCOUNT, 0, 0);
+  return count == CB_ERR ? 0 : static_cast<int>(count);
+}
+
+std::string ComboLine(HWND combo, int index) {
+  const LRESULT length = SendMessageW(combo, CB_GETLBTEXTLEN, static_cast<WPARAM>(index), 0);
+  if (length == CB_ERR) return {};
+  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+  const LRESULT copied = SendMessageW(combo, CB_GETLBTEXT, static_cast<WPARAM>(index),
+                                      reinterpret_cast<LPARAM>(text.data()));
+  text.resize(copied == CB_ERR ? 0 : static_cast<std::size_t>(copied));
+  return platform::win32::Narrow(text);
+}
+
+void AddComboLine(HWND combo, const std::string& line) {
+  const std::wstring wide = platform::win32::Widen(line);
+  SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wide.c_str()));
+}
+
+std::vector<HWND> ComboParts(HWND combo) {
+  COMBOBOXINFO info{};
+  info.cbSize = sizeof(info);
+  std::vector<HWND> parts;
+  if (GetComboBoxInfo(combo, &info)) {
+    if (info.hwndItem != nullptr && info.hwndItem != combo) parts.push_back(info.hwndItem);
+    if (info.hwndList != nullptr) parts.push_back(info.hwndList);
+  }
+  return parts;
+}
+
+void ClearComboList(HWND combo) {
+  // Emptying the list empties the edit field too.
+  const std::string text = TextOf(combo);
+  const LRESULT selection = SendMessageW(combo, CB_GETEDITSEL, 0, 0);
+  SendMessageW(combo, CB_RESETCONTENT, 0, 0);
+  SetTextOf(combo, text);
+  SendMessageW(combo, CB_SETEDITSEL, 0, selection);
+}
+
+namespace {
+
+// A combo box is created with the height of its open list; this makes the
+// closed box `height` pixels tall.
+void FitComboHeight(HWND combo, int height) {
+  RECT box{};
+  GetWindowRect(combo, &box);
+  const LRESULT field = SendMessageW(combo, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0);
+  if (field == CB_ERR) return;
+  const int wanted = static_cast<int>(field) + height - (box.bottom - box.top);
+  if (wanted > 0 && wanted != field) {
+    SendMessageW(combo, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), wanted);
+  }
+}
+
+}  // namespace
+
+HWND CreateComboBox(const ControlSite& site, DWORD style, int list_lines) {
+  ControlSite open = site;
+  open.place.bottom += list_lines * 18;
+  HWND combo = CreateControlWindow(open, WC_COMBOBOXW, style | WS_VSCROLL | WS_TABSTOP, 0, "");
+  if (combo != nullptr) FitComboHeight(combo, site.place.bottom - site.place.top);
+  return combo;
+}
+
+}  // namespace fendrel::ui::win32

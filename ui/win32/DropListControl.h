@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+
+#include "ui/win32/ChildControl.h"
+#include "ui/win32/ControlSite.h"
+
+namespace fendrel::ui::win32 {
+
+// A drop-down list that the system keeps sorted by the user's locale.
+class DropListControl : public WindowControl<DropList> {
+ public:
+  static std::unique_ptr<DropListControl> Create(const ControlSite& site);
+
+  void Clear() override;
+  void Add(const std::string& line) override;
+  int Count() const override;
+  std::string Line(int index) const override;
+  int Current() const override;
+  void SetCurrent(int index) override;
+  void OnUserChoice(std::function<void()> handler) override { on_choice_ = std::move(handler); }
+
+  std::vector<HWND> Parts() const override;
+  void Command(int code) override;
+
+ private:
+  using WindowControl::WindowControl;
+  std::function<void()> on_choice_;
+};
+
+}  // namespace fendrel::ui::win32

@@ -1,0 +1,99 @@
+#include "ui/win32/KeywordBoxControl.h"
+
+#include <memory>
+
+#include "platform/win32/WideText.h"
+#include "ui/win32/ComboBox.h"
+#include "ui/win32/WindowText.h"
+
+namespace fendrel::ui::win32 {
+
+namespace {
+
+constexpr UINT_PTR kFieldSubclass = 1;
+constexpr int kListLines = 6;
+
+bool Held(int key) { return (GetKeyState(key) & 0x8000) != 0; }
+
+}  // namespace
+
+std::unique_ptr<KeywordBoxControl> KeywordBoxControl::Create(const ControlSite& site) {
+  HWND window = CreateComboBox(site, CBS_DROPDOWN | CBS_AUTOHSCROLL, kListLines);
+  if (window == nullptr) return nullptr;
+  std::unique_ptr<KeywordBoxControl> control(new KeywordBoxControl(window));
+  COMBOBOXINFO info{};
+  info.cbSize = sizeof(info);
+  if (GetComboBoxInfo(window, &info) && info.hwndItem != nullptr) {
+    control->field_ = info.hwndItem;
+    SetWindowSubclass(control->field_, &FieldProc, kFieldSubclass,
+                      reinterpret_cast<DWORD_PTR>(control.get()));
+  }
+  return control;
+}
+
+KeywordBoxControl::~KeywordBoxControl() {
+  if (field_ != nullptr && IsWindow(field_))
+    RemoveWindowSubclass(field_, &FieldProc, kFieldSubclass);
+}
+
+std::string KeywordBoxControl::Text() const { return TextOf(window_); }
+
+void KeywordBoxControl::SetText(const std::string& text) { SetTextOf(window_, text); }
+
+void KeywordBoxControl::SetItems(const std::vector<std::string>& items) {
+  ClearComboList(window_);
+  for (const std::string& item : items) {
+    const std::wstring wide = platform::win32::Widen(item);
+    SendMessageW(window_, CB_INSERTSTRING, static_cast<WPARAM>(-1),
+                 reinterpret_cast<LPARAM>(wide.c_str()));
+  }
+}
+
+std::vector<std::string> KeywordBoxControl::Items() const {
+  std::vector<std::string> items;
+  const int count = ComboCount(window_);
+  for (int i = 0; i < count; ++i) items.push_back(ComboLine(window_, i));
+  return items;
+}
+
+std::vector<HWND> KeywordBoxControl::Parts() const { return ComboParts(window_); }
+
+// The edit field asks the dialog keys for Enter, so that it reaches the field
+// instead of pressing a button, and reports each press that is not a repeat.
+LRESULT CALLBACK KeywordBoxControl::FieldProc(HWND field, UINT message, WPARAM wparam,
+                                              LPARAM lparam, UINT_PTR /*id*/, DWORD_PTR self) {
+  auto* box = reinterpret_cast<KeywordBoxControl*>(self);
+  switch (message) {
+    case WM_GETDLGCODE: {
+      LRESULT code = DefSubclassProc(field, message, wparam, lparam);
+      const auto* pending = reinterpret_cast<const MSG*>(lparam);
+      if (pending != nullptr && pending->message == WM_KEYDOWN && pending->wParam == VK_RETURN) {
+        code |= DLGC_WANTALLKEYS;
+      }
+      return code;
+    }
+    case WM_KEYDOWN:
+      if (wparam == VK_RETURN) {
+        const bool repeat = (lparam & (1 << 30)) != 0;
+        const LRESULT result = DefSubclassProc(field, message, wparam, lparam);
+        if (!repeat && !Held(VK_CONTROL) && !Held(VK_SHIFT) && !Held(VK_MENU) && box->on_enter_) {
+          box->on_enter_();
+        }
+        return result;
+      }
+      break;
+    case WM_CHAR:
+      // A single-line field beeps at the line break Enter types.
+      if (wparam == L'\r' || wparam == L'\n') return 0;
+      break;
+    case WM_NCDESTROY:
+      RemoveWindowSubclass(field, &FieldProc, kFieldSubclass);
+      box->field_ = nullptr;
+      break;
+    default:
+      break;
+  }
+  return DefSubclassProc(field, message, wparam, lparam);
+}
+
+}  // namespace fendrel::ui::win32

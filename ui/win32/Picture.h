@@ -1,0 +1,40 @@
+#pragma once
+
+#include <windows.h>
+
+#include <optional>
+#include <string>
+
+#include "ui/controls/Layout.h"
+#include "ui/win32/GdiObject.h"
+
+namespace fendrel::ui::win32 {
+
+// A bitmap ready to draw, opaque, with its size in pixels.
+class Picture {
+ public:
+  // A bitmap file; nothing when the file holds no bitmap.
+  static std::optional<Picture> FromFile(const std::string& path);
+  // One of the designed pictures, its transparent parts filled with `background`.
+  static std::optional<Picture> FromArt(Art art, COLORREF background);
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  HBITMAP Handle() const { return bitmap_.get(); }
+
+  // Draws the whole picture into `target`, stretched or shrunk to fill it.
+  void Draw(HDC dc, const RECT& target) const;
+  // The largest size of the picture's proportions that fits `width` x
+  // `height` without enlarging it.
+  SIZE FittedInto(int width, int height) const;
+
+ private:
+  Picture(BitmapHandle bitmap, int width, int height)
+      : bitmap_(std::move(bitmap)), width_(width), height_(height) {}
+
+  BitmapHandle bitmap_;
+  int width_ = 0;
+  int height_ = 0;
+};
+
+}  // namespace fendrel::ui::win32

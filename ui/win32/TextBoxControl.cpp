@@ -1,0 +1,22 @@
+#include "ui/win32/TextBoxControl.h"
+
+#include <memory>
+
+#include "ui/win32/WindowText.h"
+
+namespace fendrel::ui::win32 {
+
+std::unique_ptr<TextBoxControl> TextBoxControl::Create(const ControlSite& site) {
+  HWND window = CreateControlWindow(site, L"EDIT", ES_LEFT | ES_AUTOHSCROLL | WS_TABSTOP,
+                                    WS_EX_CLIENTEDGE, site.spec->caption);
+  if (window == nullptr) return nullptr;
+  // No limit but the system's own.
+  SendMessageW(window, EM_SETLIMITTEXT, 0, 0);
+  return std::unique_ptr<TextBoxControl>(new TextBoxControl(window));
+}
+
+std::string TextBoxControl::Text() const { return TextOf(window_); }
+
+void TextBoxControl::SetText(const std::string& text) { SetTextOf(window_, text); }
+
+}  // namespace fendrel::ui::win32

@@ -1,0 +1,433 @@
+#include "ui/win32/Win32BuiltWindow.h"
+
+#include <uxtheme.h>
+
+#include "platform/win32/WideText.h"
+#include "ui/win32/ArtIds.h"
+#include "ui/win32/ButtonControl.h"
+#include "ui/win32/CheckControl.h"
+#include "ui/win32/ChoiceBoxControl.h"
+#include "ui/win32/ColumnListControl.h"
+#include "ui/win32/ContainerControl.h"
+#include "ui/win32/DropListControl.h"
+#include "ui/win32/ImageControl.h"
+#include "ui/win32/KeywordBoxControl.h"
+#include "ui/win32/LabelControl.h"
+#include "ui/win32/PictureButtonControl.h"
+#include "ui/win32/TabsControl.h"
+#include "ui/win32/TextBoxControl.h"
+#include "ui/win32/Units.h"
+#include "ui/win32/Win32Toolkit.h"
+
+namespace fendrel::ui::win32 {
+
+namespace {
+
+constexpr wchar_t kClassName[] = L"FendrelWindow";
+// Control numbers start above those the dialog keys send for Enter and Escape.
+constexpr int kFirstControlId = 100;
+
+struct Frame {
+  DWORD style;
+  DWORD ex_style;
+};
+
+// The main strip: caption, system menu and minimize box, a fixed single
+// border, in the task bar. The tool dialogs: caption and a fixed dialog
+// frame, no control box at all; owned, so out of the task bar.
+Frame FrameOf(WindowStyle style) {
+  if (style == WindowStyle::MainStrip) {
+    return {WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN, 0};
+  }
+  return {WS_POPUP | WS_CAPTION | WS_CLIPCHILDREN, WS_EX_DLGMODALFRAME};
+}
+
+// The window is created at its designed place with its designed client size.
+HWND CreateRootWindow(const WindowSpec& spec, HWND owner, WNDPROC procedure) {
+  RegisterOwnClass(kClassName, procedure,
+                   LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(FENDREL_ICON)));
+  const Frame frame = FrameOf(spec.style);
+  RECT outer = PixelRectOf(spec.client);
+  AdjustWindowRectEx(&outer, frame.style, FALSE, frame.ex_style);
+  const std::wstring caption = platform::win32::Widen(spec.caption);
+  return CreateWindowExW(frame.ex_style, kClassName, caption.c_str(), frame.style, outer.left,
+                         outer.top, outer.right - outer.left, outer.bottom - outer.top,
+                         spec.style == WindowStyle::ToolDialog ? owner : nullptr, nullptr,
+                         GetModuleHandleW(nullptr), nullptr);
+}
+
+bool IsPushButton(Kind kind) { return kind == Kind::PushButton || kind == Kind::PictureButton; }
+
+std::string PageKey(const std::string& tabs, int page) { return tabs + "#" + std::to_string(page); }
+
+}  // namespace
+
+Win32BuiltWindow::Win32BuiltWindow(Win32Toolkit& toolkit, const WindowSpec& spec)
+    : toolkit_(toolkit),
+      spec_(spec),
+      root_(CreateRootWindow(spec_, toolkit.DialogOwner(), &RootProc)),
+      frame_(root_, spec.style == WindowStyle::ToolDialog ? toolkit.DialogOwner() : nullptr) {
+  background_ = spec_.background ? ColourRef(*spec_.background) : GetSysColor(COLOR_BTNFACE);
+  BrushFor(background_);
+  SendMessageW(root_, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(spec_.font)), FALSE);
+  names_[root_] = spec_.name;
+  int id = kFirstControlId;
+  for (const ControlSpec& control : spec_.controls) CreateControl(control, id++);
+  GroupOptionButtons();
+  SetWindowLongPtrW(root_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  toolkit_.Register(*this);
+}
+
+Win32BuiltWindow::~Win32BuiltWindow() {
+  toolkit_.Unregister(*this);
+  SetWindowLongPtrW(root_, GWLP_USERDATA, 0);
+  DestroyWindow(root_);
+}
+
+Control* Win32BuiltWindow::Find(std::string_view name) {
+  const auto found = by_name_.find(std::string(name));
+  return found == by_name_.end() ? nullptr : &found->second->Interface();
+}
+
+HWND Win32BuiltWindow::ControlHandle(std::string_view name) const {
+  const auto found = by_name_.find(std::string(name));
+  return found == by_name_.end() ? nullptr : found->second->Handle();
+}
+
+HFONT Win32BuiltWindow::FontFor(const FontSpec& font) {
+  const FontSpec& used = font.family.empty() ? spec_.font : font;
+  const auto key = std::make_tuple(used.family, used.points, used.bold);
+  auto found = fonts_.find(key);
+  if (found == fonts_.end()) {
+    const std::wstring family = platform::win32::Widen(used.family);
+    HFONT handle =
+        CreateFontW(FontHeight(used.points), 0, 0, 0, used.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE,
+                    FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                    DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, family.c_str());
+    found = fonts_.emplace(key, FontHandle(handle)).first;
+  }
+  return found->second.get();
+}
+
+HBRUSH Win32BuiltWindow::BrushFor(COLORREF colour) {
+  auto found = brushes_.find(colour);
+  if (found == brushes_.end()) {
+    found = brushes_.emplace(colour, BrushHandle(CreateSolidBrush(colour))).first;
+  }
+  return found->second.get();
+}
+
+void Win32BuiltWindow::CreateControl(const ControlSpec& spec, int id) {
+  Place place{root_, background_, POINT{0, 0}};
+  if (!spec.container.empty()) {
+    const std::string key = spec.page >= 0 ? PageKey(spec.container, spec.page) : spec.container;
+    const auto found = containers_.find(key);
+    if (found != containers_.end()) place = found->second;
+  }
+  ControlSite site;
+  site.parent = place.window;
+  site.place = PixelRectOf(spec.rect);
+  OffsetRect(&site.place, place.origin.x, place.origin.y);
+  site.id = id;
+  site.font = FontFor(spec.font);
+  site.spec = &spec;
+  site.surroundings = place.background;
+
+  std::unique_ptr<ChildControl> control;
+  TabsControl* tabs = nullptr;
+  switch (spec.kind) {
+    case Kind::DropList:
+      control = DropListControl::Create(site);
+      break;
+    case Kind::KeywordBox:
+      control = KeywordBoxControl::Create(site);
+      break;
+    case Kind::ChoiceBox:
+      control = ChoiceBoxControl::Create(site);
+      break;
+    case Kind::TextBox:
+      control = TextBoxControl::Create(site);
+      break;
+    case Kind::PushButton:
+      control = ButtonControl::Create(site);
+      break;
+    case Kind::PictureButton:
+      control = PictureButtonControl::Create(site);
+      break;
+    case Kind::CheckBox:
+      control = CheckBoxControl::Create(site);
+      break;
+    case Kind::OptionButton:
+      control = OptionButtonControl::Create(site);
+      break;
+    case Kind::Label:
+      control = LabelControl::Create(site);
+      break;
+    case Kind::Picture:
+      control = ImageControl::Create(site, ImageControl::Sizing::FitToPicture);
+      break;
+    case Kind::Image:
+      control = ImageControl::Create(site, ImageControl::Sizing::StretchPicture);
+      break;
+    case Kind::ColumnList:
+      control = ColumnListControl::Create(site);
+      break;
+    case Kind::Tabs: {
+      auto made = TabsControl::Create(site);
+      tabs = made.get();
+      control = std::move(made);
+      break;
+    }
+    case Kind::Frame:
+      control = ContainerControl::Create(site, ContainerControl::Look::Frame, *this);
+      break;
+    case Kind::Panel:
+      control = ContainerControl::Create(site, ContainerControl::Look::Panel, *this);
+      break;
+  }
+  if (!control) return;
+
+  HWND window = control->Handle();
+  ControlColours& colours = control->colours;
+  colours.surroundings = place.background;
+  colours.surroundings_brush = BrushFor(place.background);
+  if (spec.foreground) colours.text = ColourRef(*spec.foreground);
+  if (spec.background) {
+    colours.background = ColourRef(*spec.background);
+    colours.background_brush = BrushFor(*colours.background);
+  }
+  // Visual styles would paint combo boxes in their own colours.
+  if ((spec.background || spec.foreground) &&
+      (spec.kind == Kind::DropList || spec.kind == Kind::KeywordBox ||
+       spec.kind == Kind::ChoiceBox)) {
+    SetWindowTheme(window, L"", L"");
+  }
+  names_[window] = spec.name;
+  by_window_[window] = control.get();
+  for (HWND part : control->Parts()) by_window_[part] = control.get();
+  by_name_[spec.name] = control.get();
+
+  if (spec.kind == Kind::Frame || spec.kind == Kind::Panel) {
+    containers_[spec.name] = Place{window, colours.background.value_or(place.background), {0, 0}};
+  }
+  if (tabs != nullptr) {
+    // Each page is a container over the display area; its controls are
+    // placed from the tab control's corner.
+    const RECT area = tabs->DisplayArea();
+    const COLORREF page_colour = GetSysColor(COLOR_BTNFACE);
+    for (int page = 0; page < static_cast<int>(spec.items.size()); ++page) {
+      ControlSpec page_spec;
+      page_spec.name = spec.name;
+      page_spec.visible = false;
+      ControlSite page_site = site;
+      page_site.spec = &page_spec;
+      page_site.id = id + 1000 * (page + 1);
+      page_site.place = RECT{site.place.left + area.left, site.place.top + area.top,
+                             site.place.left + area.right, site.place.top + area.bottom};
+      page_site.surroundings = page_colour;
+      auto container = ContainerControl::Create(page_site, ContainerControl::Look::Page, *this);
+      if (!container) continue;
+      HWND page_window = container->Handle();
+      container->colours.surroundings_brush = BrushFor(page_colour);
+      names_[page_window] = spec.name;
+      by_window_[page_window] = container.get();
+      containers_[PageKey(spec.name, page)] =
+          Place{page_window, page_colour, POINT{-area.left, -area.top}};
+      tabs->AddPage(page_window);
+      controls_.push_back(std::move(container));
+    }
+  }
+  controls_.push_back(std::move(control));
+}
+
+// Option buttons exclude the others of their container; the arrow keys move
+// between them and stop at the other controls.
+void Win32BuiltWindow::GroupOptionButtons() {
+  std::map<HWND, std::vector<OptionButtonControl*>> groups;
+  for (const auto& control : controls_) {
+    HWND window = control->Handle();
+    if (auto* option = dynamic_cast<OptionButtonControl*>(control.get())) {
+      auto& group = groups[GetParent(window)];
+      if (group.empty()) {
+        SetWindowLongW(window, GWL_STYLE, GetWindowLongW(window, GWL_STYLE) | WS_GROUP);
+      }
+      group.push_back(option);
+    } else {
+      SetWindowLongW(window, GWL_STYLE, GetWindowLongW(window, GWL_STYLE) | WS_GROUP);
+    }
+  }
+  for (auto& [parent, group] : groups) {
+    for (OptionButtonControl* option : group) {
+      std::vector<HWND> others;
+      for (OptionButtonControl* other : group) {
+        if (other != option) others.push_back(other->Handle());
+      }
+      option->SetGroup(std::move(others));
+    }
+  }
+}
+
+ChildControl* Win32BuiltWindow::ControlOf(HWND window) const {
+  for (HWND at = window; at != nullptr && at != root_; at = GetParent(at)) {
+    const auto found = by_window_.find(at);
+    if (found != by_window_.end()) return found->second;
+  }
+  return nullptr;
+}
+
+std::string Win32BuiltWindow::NameAt(POINT screen) const {
+  // The deepest visible window under the point, disabled ones included: a
+  // disabled control's mouse messages go to its parent.
+  HWND at = root_;
+  for (;;) {
+    POINT local = screen;
+    ScreenToClient(at, &local);
+    HWND child = ChildWindowFromPointEx(at, local, CWP_SKIPINVISIBLE);
+    if (child == nullptr || child == at) break;
+    at = child;
+  }
+  for (; at != nullptr; at = GetParent(at)) {
+    const auto found = names_.find(at);
+    if (found != names_.end()) return found->second;
+    if (at == root_) break;
+  }
+  return spec_.name;
+}
+
+void Win32BuiltWindow::PointerAt(POINT screen) {
+  std::string name = NameAt(screen);
+  if (name == hovered_) return;
+  hovered_ = std::move(name);
+  if (on_hover_) on_hover_(hovered_);
+}
+
+bool Win32BuiltWindow::FromControl(UINT message, WPARAM wparam, LPARAM lparam, LRESULT& result) {
+  switch (message) {
+    case WM_COMMAND: {
+      ChildControl* control = ControlOf(reinterpret_cast<HWND>(lparam));
+      if (lparam == 0 || control == nullptr) return false;
+      control->Command(HIWORD(wparam));
+      result = 0;
+      return true;
+    }
+    case WM_NOTIFY: {
+      auto* header = reinterpret_cast<NMHDR*>(lparam);
+      ChildControl* control = ControlOf(header->hwndFrom);
+      return control != nullptr && control->Notify(*header, result);
+    }
+    case WM_DRAWITEM: {
+      const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lparam);
+      ChildControl* control = ControlOf(item->hwndItem);
+      if (control == nullptr || !control->DrawItem(*item)) return false;
+      result = TRUE;
+      return true;
+    }
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+      return Colour(message, reinterpret_cast<HDC>(wparam), reinterpret_cast<HWND>(lparam), result);
+    default:
+      return false;
+  }
+}
+
+// A control's own colours where it has them; otherwise static text, buttons
+// and boxes take the background they stand on, and edit fields and lists the
+// system's.
+bool Win32BuiltWindow::Colour(UINT message, HDC dc, HWND from, LRESULT& result) {
+  const ChildControl* control = ControlOf(from);
+  if (control == nullptr) return false;
+  const ControlColours& colours = control->colours;
+  const bool field = message == WM_CTLCOLOREDIT || message == WM_CTLCOLORLISTBOX;
+  if (!colours.text && !colours.background && field) return false;
+  if (colours.text) SetTextColor(dc, *colours.text);
+  HBRUSH brush = colours.background_brush;
+  COLORREF back = colours.background.value_or(0);
+  if (brush == nullptr) {
+    brush = field ? GetSysColorBrush(COLOR_WINDOW) : colours.surroundings_brush;
+    back = field ? GetSysColor(COLOR_WINDOW) : colours.surroundings;
+  }
+  SetBkColor(dc, back);
+  result = reinterpret_cast<LRESULT>(brush);
+  return true;
+}
+
+// Enter on a focused push button clicks it: the dialog keys ask the window
+// for its default button and press that.
+LRESULT Win32BuiltWindow::DefaultButton() const {
+  HWND focus = GetFocus();
+  const auto found = by_window_.find(focus);
+  if (found == by_window_.end() || !IsWindowEnabled(focus)) return 0;
+  for (const ControlSpec& control : spec_.controls) {
+    const auto named = by_name_.find(control.name);
+    if (named != by_name_.end() && named->second == found->second && IsPushButton(control.kind)) {
+      return MAKELRESULT(GetDlgCtrlID(focus), DC_HASDEFID);
+    }
+  }
+  return 0;
+}
+
+LRESULT Win32BuiltWindow::HandleRoot(UINT message, WPARAM wparam, LPARAM lparam) {
+  LRESULT result = 0;
+  if (FromControl(message, wparam, lparam, result)) return result;
+  switch (message) {
+    case WM_ERASEBKGND: {
+      RECT client{};
+      GetClientRect(root_, &client);
+      FillRect(reinterpret_cast<HDC>(wparam), &client, BrushFor(background_));
+      return 1;
+    }
+    case WM_CLOSE:
+      frame_.CloseCommand();
+      return 0;
+    case WM_SYSCOMMAND:
+      if ((wparam & 0xFFF0) == SC_CLOSE) {
+        frame_.CloseCommand();
+        return 0;
+      }
+      break;
+    case WM_ENDSESSION:
+      // The session ending closes the program as its main window's close
+      // command would; the other windows are left to that.
+      if (wparam != FALSE && spec_.style == WindowStyle::MainStrip) frame_.CloseCommand();
+      return 0;
+    case WM_ACTIVATE:
+      if (LOWORD(wparam) == WA_INACTIVE) {
+        HWND focus = GetFocus();
+        saved_focus_ = focus != nullptr && IsChild(root_, focus) ? focus : nullptr;
+        break;
+      }
+      toolkit_.WindowActivated(frame_);
+      if (saved_focus_ != nullptr && IsWindow(saved_focus_) && IsChild(root_, saved_focus_) &&
+          !IsIconic(root_)) {
+        SetFocus(saved_focus_);
+        return 0;
+      }
+      break;
+    case WM_ACTIVATEAPP:
+      if (wparam == FALSE) toolkit_.ApplicationDeactivated();
+      break;
+    case DM_GETDEFID:
+      return DefaultButton();
+    case WM_NEXTDLGCTL: {
+      HWND next = LOWORD(lparam) != 0
+                      ? reinterpret_cast<HWND>(wparam)
+                      : GetNextDlgTabItem(root_, GetFocus(), wparam != 0 ? TRUE : FALSE);
+      if (next != nullptr) SetFocus(next);
+      return 0;
+    }
+    default:
+      break;
+  }
+  return DefWindowProcW(root_, message, wparam, lparam);
+}
+
+LRESULT CALLBACK Win32BuiltWindow::RootProc(HWND window, UINT message, WPARAM wparam,
+                                            LPARAM lparam) {
+  auto* built = reinterpret_cast<Win32BuiltWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (built == nullptr) return DefWindowProcW(window, message, wparam, lparam);
+  return built->HandleRoot(message, wparam, lparam);
+}
+
+}  // namespace fendrel::ui::win32

@@ -1,0 +1,154 @@
+#include "ui/win32/Win32Toolkit.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+
+#include "ui/win32/Win32BuiltWindow.h"
+#include "ui/win32/Win32FileDialog.h"
+#include "ui/win32/Win32UserPrompt.h"
+
+namespace fendrel::ui::win32 {
+
+namespace {
+
+// Stands for a reported window that has since been destroyed.
+const char kGoneWindow = 0;
+
+BOOL CALLBACK AddMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM areas_pointer) {
+  auto& areas = *reinterpret_cast<std::vector<std::pair<bool, PixelRect>>*>(areas_pointer);
+  MONITORINFO info{};
+  info.cbSize = sizeof(info);
+  if (GetMonitorInfoW(monitor, &info)) {
+    const RECT& work = info.rcWork;
+    areas.emplace_back(
+        (info.dwFlags & MONITORINFOF_PRIMARY) != 0,
+        PixelRect{work.left, work.top, work.right - work.left, work.bottom - work.top});
+  }
+  return TRUE;
+}
+
+}  // namespace
+
+Win32Toolkit::Win32Toolkit()
+    : prompt_(std::make_unique<Win32UserPrompt>()), files_(std::make_unique<Win32FileDialog>()) {
+  INITCOMMONCONTROLSEX controls{};
+  controls.dwSize = sizeof(controls);
+  controls.dwICC = ICC_STANDARD_CLASSES | ICC_LISTVIEW_CLASSES | ICC_TAB_CLASSES;
+  InitCommonControlsEx(&controls);
+  // Tool dialogs are owned from the start, so they never show in the task bar.
+  dialog_owner_ = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
+                                  GetModuleHandleW(nullptr), nullptr);
+}
+
+Win32Toolkit::~Win32Toolkit() {
+  // Windows still going may change the active window; nobody is told now.
+  on_active_changed_ = nullptr;
+  disposed_.clear();
+  DestroyWindow(dialog_owner_);
+}
+
+std::unique_ptr<BuiltWindow> Win32Toolkit::Build(const WindowSpec& spec) {
+  return std::make_unique<Win32BuiltWindow>(*this, spec);
+}
+
+void Win32Toolkit::Dispose(std::unique_ptr<BuiltWindow> window) {
+  if (!window) return;
+  disposed_.push_back(std::move(window));
+  // The message loop destroys it once the handler has returned.
+  PostMessageW(dialog_owner_, WM_NULL, 0, 0);
+}
+
+void Win32Toolkit::DestroyDisposed() {
+  while (!disposed_.empty()) {
+    std::vector<std::unique_ptr<BuiltWindow>> going;
+    going.swap(disposed_);
+    going.clear();
+  }
+}
+
+std::vector<PixelRect> Win32Toolkit::ScreenAreas() const {
+  std::vector<std::pair<bool, PixelRect>> found;
+  EnumDisplayMonitors(nullptr, nullptr, &AddMonitor, reinterpret_cast<LPARAM>(&found));
+  std::stable_partition(found.begin(), found.end(), [](const auto& area) { return area.first; });
+  std::vector<PixelRect> areas;
+  for (const auto& area : found) areas.push_back(area.second);
+  return areas;
+}
+
+UserPrompt& Win32Toolkit::Prompt() { return *prompt_; }
+
+FileDialog& Win32Toolkit::Files() { return *files_; }
+
+int Win32Toolkit::Run() {
+  MSG message{};
+  while (!quitting_) {
+    const BOOL got = GetMessageW(&message, nullptr, 0, 0);
+    if (got == 0 || got == -1) break;
+    Handle(message);
+  }
+  quitting_ = false;
+  return 0;
+}
+
+void Win32Toolkit::Quit() {
+  quitting_ = true;
+  PostMessageW(dialog_owner_, WM_NULL, 0, 0);
+}
+
+void Win32Toolkit::ProcessWaiting() {
+  MSG message{};
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    if (message.message == WM_QUIT) {
+      PostQuitMessage(static_cast<int>(message.wParam));
+      break;
+    }
+    Handle(message);
+  }
+  DestroyDisposed();
+}
+
+// Every message of the program passes here: pointer moves over a built
+// window are reported by control name, and the dialog keys (Tab, the arrows,
+// Enter on a button) work in every built window.
+void Win32Toolkit::Handle(MSG& message) {
+  Win32BuiltWindow* built =
+      message.hwnd != nullptr ? BuiltWindowOf(GetAncestor(message.hwnd, GA_ROOT)) : nullptr;
+  if (built != nullptr && message.message == WM_MOUSEMOVE) built->PointerAt(message.pt);
+  if (built == nullptr || !IsDialogMessageW(built->Handle(), &message)) {
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+  DestroyDisposed();
+}
+
+Win32BuiltWindow* Win32Toolkit::BuiltWindowOf(HWND window) const {
+  const auto found =
+      std::find_if(windows_.begin(), windows_.end(),
+                   [window](Win32BuiltWindow* built) { return built->Handle() == window; });
+  return found == windows_.end() ? nullptr : *found;
+}
+
+void Win32Toolkit::Register(Win32BuiltWindow& window) { windows_.push_back(&window); }
+
+void Win32Toolkit::Unregister(Win32BuiltWindow& window) {
+  windows_.erase(std::remove(windows_.begin(), windows_.end(), &window), windows_.end());
+  if (reported_active_ == &window.Frame()) reported_active_ = &kGoneWindow;
+}
+
+void Win32Toolkit::WindowActivated(Window& window) { ReportActive(&window, &window); }
+
+// Message boxes and file dialogs of the program leave the report as it was;
+// only another application's window counts as none.
+void Win32Toolkit::ApplicationDeactivated() { ReportActive(nullptr, nullptr); }
+
+void Win32Toolkit::ReportActive(const void* identity, Window* window) {
+  if (reported_any_ && identity == reported_active_) return;
+  reported_any_ = true;
+  reported_active_ = identity;
+  if (on_active_changed_) on_active_changed_(window);
+}
+
+std::unique_ptr<Toolkit> CreateWin32Toolkit() { return std::make_unique<Win32Toolkit>(); }
+
+}  // namespace fendrel::ui::win32
