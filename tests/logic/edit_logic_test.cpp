@@ -155,7 +155,7 @@ TEST_F(EditLogic, LogoPickerDrivesTheDialogAndCancellingChangesNothing) {
   ASSERT_TRUE(EditButton("Command4").UserClick());
   ASSERT_EQ(services.files.shown.size(), 1u);
   const auto& shown = services.files.shown[0];
-  EXPECT_EQ(shown.initial_dir, folder.Path() + "/logo");
+  EXPECT_EQ(shown.initial_dir, folder.LogoDir());
   EXPECT_EQ(shown.filter, "*.bmp");
   EXPECT_EQ(shown.flags, 4);
   EXPECT_EQ(shown.title, "Choose Picture");

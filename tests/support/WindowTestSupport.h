@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -258,11 +259,16 @@ inline EngineEntry Entry(std::string name, std::string category, std::string hom
 class FixtureFolder {
  public:
   FixtureFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "fendrel-ui-XXXXXX").string();
-    std::vector<char> buffer(pattern.begin(), pattern.end());
-    buffer.push_back('\0');
-    if (mkdtemp(buffer.data()) == nullptr) ADD_FAILURE() << "cannot make a temp folder";
-    path_ = buffer.data();
+    // A name of its own: the folder is made only when no other has it.
+    std::random_device random;
+    const std::filesystem::path base = std::filesystem::temp_directory_path();
+    for (int attempt = 0; attempt < 100 && path_.empty(); ++attempt) {
+      const std::filesystem::path candidate =
+          base / ("fendrel-ui-" + std::to_string(random() % 1000000000u));
+      std::error_code error;
+      if (std::filesystem::create_directory(candidate, error)) path_ = candidate.string();
+    }
+    if (path_.empty()) ADD_FAILURE() << "cannot make a temp folder";
     std::filesystem::create_directories(std::filesystem::path(path_) / "logo");
   }
   ~FixtureFolder() {
@@ -275,7 +281,10 @@ class FixtureFolder {
   FixtureFolder& operator=(const FixtureFolder&) = delete;
 
   const std::string& Path() const { return path_; }
-  std::string IniPath() const { return path_ + "/fendrel.ini"; }
+  // Joined the way the program joins its folder and a name.
+  static constexpr char kSeparator = static_cast<char>(std::filesystem::path::preferred_separator);
+  std::string IniPath() const { return path_ + kSeparator + "fendrel.ini"; }
+  std::string LogoDir() const { return path_ + kSeparator + "logo"; }
 
   void WriteIni(const std::string& text) const { WriteFile(IniPath(), text); }
   void WriteIni(const IniContent& content) const { WriteIni(MakeIni(content)); }

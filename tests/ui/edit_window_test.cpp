@@ -322,7 +322,7 @@ TEST(EditWindow, LogoPickerDrivesTheDialogAndCancellingChangesNothing) {
   Program::Click(program.EditButton("Command4"));
   ASSERT_EQ(program.Files().shown.size(), 1u);
   const ScriptedFileDialog::Shown& shown = program.Files().shown[0];
-  EXPECT_EQ(shown.initial_dir, program.folder.Path() + "/logo");
+  EXPECT_EQ(shown.initial_dir, program.folder.LogoDir());
   EXPECT_EQ(shown.filter, "*.bmp");
   EXPECT_EQ(shown.flags, 4);
   EXPECT_EQ(shown.title, "Choose Picture");
