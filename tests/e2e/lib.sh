@@ -204,6 +204,19 @@ click_twips() {
 type_text() { xdotool type --delay 15 -- "$1"; }
 press() { xdotool key --delay 30 "$@"; }
 
+# pick_line cat_combo|eng_combo KEY: in the main window, picks the first line
+# of the list that begins with KEY, by the keyboard from the keyword box: a
+# drop-down opened by a click may not be up yet when the next key comes.
+pick_line() {
+  click_twips "$MAIN" 0 330 3105 360
+  case "$1" in
+    cat_combo) press shift+Tab shift+Tab ;;
+    eng_combo) press shift+Tab ;;
+    *) fail "pick_line: no list $1" ;;
+  esac
+  press "$2"
+}
+
 # focus WID: gives a top-level window the keyboard focus (no window manager).
 focus() { xdotool windowfocus --sync "$1"; }
 

@@ -23,8 +23,7 @@ click_twips "$MAIN" 1995 705 540 435
 wait_request '^GET /atlas/advanced HTTP' >/dev/null
 
 # Another category shows its alphabetically first engine; the search button searches too.
-click_twips "$MAIN" 0 -15 1395 345
-press Escape R
+pick_line cat_combo R
 click_twips "$MAIN" 0 330 3105 360
 press ctrl+a
 type_text "two  blanks"
@@ -32,8 +31,7 @@ click_twips "$MAIN" 2520 705 570 435
 wait_request '^GET /codex/find\?term=two\+\+blanks&x=1 HTTP' >/dev/null
 
 # An engine without home or advanced address hides those buttons.
-click_twips "$MAIN" 1395 -15 1710 345
-press Escape D
+pick_line eng_combo D
 shot dune-selected
 click_twips "$MAIN" 1050 705 960 435  # where the hidden home-page button was
 click_twips "$MAIN" 0 330 3105 360

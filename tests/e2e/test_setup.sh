@@ -56,8 +56,7 @@ press Return
 wait_until 10 grep -q "/beacon/?s=one" "$E2E_WORK/browser-starts.log" ||
   fail "the main window does not show the entry picked in the setup window"
 # Codex is gone: the first engine of "Reference" is now Dune.
-click_twips "$MAIN" 0 -15 1395 345
-press Escape R
+pick_line cat_combo R
 click_twips "$MAIN" 0 330 3105 360
 press ctrl+a
 type_text "two"

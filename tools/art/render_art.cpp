@@ -17,8 +17,8 @@
 #include <utility>
 #include <vector>
 
-#include "ui/main/ButtonArt.h"
-#include "ui/setup/SetupPictures.h"
+#include "ui/qt/ButtonArt.h"
+#include "ui/qt/SetupPictures.h"
 
 namespace {
 
@@ -119,19 +119,19 @@ QByteArray Icon(const QIcon& icon, const std::vector<int>& sizes) {
 }
 
 std::vector<std::pair<std::string, QByteArray>> Rendered() {
-  using fendrel::AboutBanner;
-  using fendrel::AboutLogo;
-  using fendrel::DrumPicture;
+  using fendrel::qt::AboutBanner;
+  using fendrel::qt::AboutLogo;
+  using fendrel::qt::DrumPicture;
   return {
-      {"quit.bmp", Bitmap(fendrel::QuitPicture())},
-      {"setup.bmp", Bitmap(fendrel::SetupPicture())},
-      {"advanced.bmp", Bitmap(fendrel::AdvancedPicture())},
-      {"search.bmp", Bitmap(fendrel::SearchPicture())},
+      {"quit.bmp", Bitmap(fendrel::qt::QuitPicture())},
+      {"setup.bmp", Bitmap(fendrel::qt::SetupPicture())},
+      {"advanced.bmp", Bitmap(fendrel::qt::AdvancedPicture())},
+      {"search.bmp", Bitmap(fendrel::qt::SearchPicture())},
       {"drum-glowing.bmp", Bitmap(DrumPicture(true))},
       {"drum.bmp", Bitmap(DrumPicture(false))},
       {"banner.bmp", Bitmap(AboutBanner())},
       {"about-logo.bmp", Bitmap(AboutLogo())},
-      {"fendrel.ico", Icon(fendrel::AppIcon(), {16, 32, 48})},
+      {"fendrel.ico", Icon(fendrel::qt::AppIcon(), {16, 32, 48})},
   };
 }
 
