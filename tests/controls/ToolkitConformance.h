@@ -24,7 +24,7 @@ struct ToolkitHarness {
 
 // The same cases for every toolkit: instantiate with
 //   INSTANTIATE_TEST_SUITE_P(Name, ToolkitConformance, testing::Values(harness), HarnessName);
-class ToolkitConformance : public testing::TestWithParam<ToolkitHarness> {
+class ToolkitConformance : public ::testing::TestWithParam<ToolkitHarness> {
  protected:
   void SetUp() override;
   void TearDown() override;
@@ -38,7 +38,7 @@ class ToolkitConformance : public testing::TestWithParam<ToolkitHarness> {
   std::vector<std::unique_ptr<BuiltWindow>> windows_;
 };
 
-std::string HarnessName(const testing::TestParamInfo<ToolkitHarness>& info);
+std::string HarnessName(const ::testing::TestParamInfo<ToolkitHarness>& info);
 // Names the harness in test output.
 inline void PrintTo(const ToolkitHarness& harness, std::ostream* out) { *out << harness.name; }
 

@@ -10,21 +10,32 @@ namespace fendrel::testing {
 
 namespace {
 
-char Fold(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+// What a character is sorted by: letters without their case, and the
+// accented letters of Latin-1 with their base letter ("Ä" with "a").
+std::vector<unsigned> SortKey(const std::string& text) {
+  static const char kBase[] = "aaaaaaaceeeeiiiidnooooo*ouuuuyts" "aaaaaaaceeeeiiiidnooooo/ouuuuyty";
+  std::vector<unsigned> key;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    unsigned code = static_cast<unsigned char>(text[i]);
+    if ((code & 0xE0) == 0xC0 && i + 1 < text.size()) {
+      code = ((code & 0x1F) << 6) | (static_cast<unsigned char>(text[++i]) & 0x3F);
+    }
+    if (code >= 'A' && code <= 'Z') code += 'a' - 'A';
+    if (code >= 0xC0 && code <= 0xFF) code = static_cast<unsigned char>(kBase[code - 0xC0]);
+    key.push_back(code);
+  }
+  return key;
+}
 
 int Pixels(int twips) { return twips / ui::kTwipsPerPixel; }
 
 }  // namespace
 
 int FakeTextOrder(const std::string& a, const std::string& b) {
-  const std::size_t n = std::min(a.size(), b.size());
-  for (std::size_t i = 0; i < n; ++i) {
-    const unsigned char x = static_cast<unsigned char>(Fold(a[i]));
-    const unsigned char y = static_cast<unsigned char>(Fold(b[i]));
-    if (x != y) return x < y ? -1 : 1;
-  }
-  if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
-  // Equal but for case: upper case first, which byte order gives.
+  const std::vector<unsigned> x = SortKey(a);
+  const std::vector<unsigned> y = SortKey(b);
+  if (x != y) return x < y ? -1 : 1;
+  // Equal but for case or accents: upper case first, which byte order gives.
   return a.compare(b) < 0 ? -1 : (a == b ? 0 : 1);
 }
 
@@ -101,6 +112,10 @@ void FakeTextBox::UserType(const std::string& text) {
   text_ = text;
 }
 
+void FakePicture::ShowArt(ui::Art art) {
+  if (art != ui::Art::None) picture_ = "<drawn art>";
+}
+
 bool FakePicture::LoadPicture(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   char magic[2] = {};
@@ -126,17 +141,22 @@ bool FakeCheckBox::UserClick() {
   return true;
 }
 
+void FakeOptionButton::SetChecked(bool checked) {
+  // The others of its container give way.
+  if (checked) {
+    for (const ui::ControlSpec& other : window_.Spec().controls) {
+      if (other.kind == ui::Kind::OptionButton && other.name != Spec().name &&
+          other.container == Spec().container) {
+        window_.Fake<FakeOptionButton>(other.name).checked_ = false;
+      }
+    }
+  }
+  checked_ = checked;
+}
+
 bool FakeOptionButton::UserClick() {
   if (!Reachable()) return false;
-  // The others of its container give way.
-  for (const ui::ControlSpec& other : window_.Spec().controls) {
-    if (other.kind != ui::Kind::OptionButton || other.name == Spec().name ||
-        other.container != Spec().container) {
-      continue;
-    }
-    window_.Fake<FakeOptionButton>(other.name).SetChecked(false);
-  }
-  checked_ = true;
+  SetChecked(true);
   Fire();
   return true;
 }
@@ -220,8 +240,11 @@ std::unique_ptr<FakeControl> MakeControl(FakeWindow& window, const ui::ControlSp
       return std::make_unique<FakeTextBox>(window, spec);
     case ui::Kind::PushButton:
       return std::make_unique<FakeButton>(window, spec);
-    case ui::Kind::PictureButton:
-      return std::make_unique<FakePictureButton>(window, spec);
+    case ui::Kind::PictureButton: {
+      auto button = std::make_unique<FakePictureButton>(window, spec);
+      button->ShowArt(spec.art);
+      return button;
+    }
     case ui::Kind::CheckBox:
       return std::make_unique<FakeCheckBox>(window, spec);
     case ui::Kind::OptionButton:
@@ -229,8 +252,11 @@ std::unique_ptr<FakeControl> MakeControl(FakeWindow& window, const ui::ControlSp
     case ui::Kind::Label:
       return std::make_unique<FakeLabel>(window, spec);
     case ui::Kind::Picture:
-    case ui::Kind::Image:
-      return std::make_unique<FakeImage>(window, spec);
+    case ui::Kind::Image: {
+      auto image = std::make_unique<FakeImage>(window, spec);
+      image->ShowArt(spec.art);
+      return image;
+    }
     case ui::Kind::ColumnList:
       return std::make_unique<FakeColumnList>(window, spec);
     case ui::Kind::Tabs:

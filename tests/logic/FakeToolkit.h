@@ -19,9 +19,9 @@ namespace fendrel::testing {
 class FakeToolkit;
 class FakeWindow;
 
-// Texts in the order a sorted list keeps them: letter case decides only
-// between texts that differ in nothing else, upper case first. Bytes beyond
-// ASCII compare as they are (the fake has no locale).
+// Texts in the order a sorted list keeps them: letter case and the accents of
+// Latin-1 decide only between texts that differ in nothing else, upper case
+// first. Other characters beyond ASCII compare by code point.
 int FakeTextOrder(const std::string& a, const std::string& b);
 
 class FakeControl : public virtual ui::Control {
@@ -129,6 +129,8 @@ class FakePicture : public virtual ui::PictureHolder {
   bool LoadPicture(const std::string& path) override;
   void ClearPicture() override { picture_.clear(); }
   bool HasPicture() const override { return !picture_.empty(); }
+  // A picture drawn into the program shows from the start, as on the toolkits.
+  void ShowArt(ui::Art art);
 
   const std::string& PicturePath() const { return picture_; }
   int Decodes() const { return decodes_; }
@@ -175,6 +177,7 @@ class FakeCheckBox : public FakeControl, public virtual ui::CheckBox {
 class FakeOptionButton : public FakeCheckBox, public ui::OptionButton {
  public:
   using FakeCheckBox::FakeCheckBox;
+  void SetChecked(bool checked) override;
   bool UserClick() override;
 };
 

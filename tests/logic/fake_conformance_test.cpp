@@ -1,0 +1,40 @@
+// The cases every toolkit passes, run on the toolkit the logic tests use, so
+// that what the logic tests show holds for the real toolkits too.
+
+#include <memory>
+
+#include "FakeToolkit.h"
+#include "support/WindowTestSupport.h"
+#include "tests/controls/ToolkitConformance.h"
+
+namespace fendrel::testing {
+namespace {
+
+// The toolkit keeps references to its seams; they outlive every case.
+ScriptedPrompt& Prompt() {
+  static ScriptedPrompt prompt;
+  return prompt;
+}
+ScriptedFileDialog& Files() {
+  static ScriptedFileDialog files;
+  return files;
+}
+
+ui::conformance::ToolkitHarness FakeHarness() {
+  return {
+      "fake",
+      [] { return std::make_unique<FakeToolkit>(Prompt(), Files()); },
+      [](ui::Toolkit& toolkit) { dynamic_cast<FakeToolkit&>(toolkit).Flush(); },
+      [](ui::Toolkit&, ui::BuiltWindow& window, const std::string& button) {
+        dynamic_cast<FakeWindow&>(window).Fake<FakeButton>(button).UserClick();
+      },
+  };
+}
+
+}  // namespace
+
+using ui::conformance::ToolkitConformance;
+INSTANTIATE_TEST_SUITE_P(Fake, ToolkitConformance, ::testing::Values(FakeHarness()),
+                         ui::conformance::HarnessName);
+
+}  // namespace fendrel::testing
