@@ -1,0 +1,389 @@
+// Looks into a running Fendrel.exe from outside, as a test script needs it:
+// finds its windows by caption, reads their controls with the standard
+// messages and prints what it finds, one "name.property=value" a line
+// (UTF-8, LF). Control numbers follow the windows' descriptions, so the
+// names here are the program's own.
+//
+//   probe wait CAPTION [SECONDS]      a visible window with that caption
+//   probe gone CAPTION [SECONDS]      no visible window with that caption
+//   probe dump CAPTION                the window and all its controls
+//   probe click CAPTION CONTROL       BM_CLICK on a button
+//   probe close CAPTION               WM_CLOSE, as the close command sends it
+//   probe box [SECONDS]               the message box shown: caption, text, buttons
+//   probe answer BUTTON [SECONDS]     clicks that button of the message box
+//
+// Exit code 0 on success, 1 when a window or control is not there in time.
+#include <windows.h>
+#include <commctrl.h>
+#include <fcntl.h>
+#include <io.h>
+
+#include <cstdio>
+#include <cwchar>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/win32/WideText.h"
+#include "ui/controls/Layout.h"
+#include "ui/edit/EditLayout.h"
+#include "ui/main/MainLayout.h"
+#include "ui/setup/SetupLayout.h"
+
+namespace {
+
+using fendrel::platform::win32::Narrow;
+using fendrel::platform::win32::Widen;
+using fendrel::ui::Kind;
+
+// As the program numbers its controls: from 100, in description order.
+constexpr int kFirstControlId = 100;
+
+void Print(const std::string& line) {
+  std::fwrite(line.data(), 1, line.size(), stdout);
+  std::fputc('\n', stdout);
+}
+
+// One line each: line ends inside a text show as "/".
+void Put(const std::string& name, const std::string& property, std::string value) {
+  for (char& c : value) {
+    if (c == '\r' || c == '\n') c = '/';
+  }
+  Print(name + "." + property + "=" + value);
+}
+
+std::string TextOf(HWND window) {
+  const int length = static_cast<int>(SendMessageW(window, WM_GETTEXTLENGTH, 0, 0));
+  std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+  const int got = static_cast<int>(
+      SendMessageW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data())));
+  text.resize(static_cast<size_t>(got < 0 ? 0 : got));
+  return Narrow(text);
+}
+
+std::string ClassOf(HWND window) {
+  wchar_t name[128] = {};
+  GetClassNameW(window, name, 128);
+  return Narrow(name);
+}
+
+const fendrel::ui::WindowSpec& SpecOf(const std::wstring& caption) {
+  if (caption == L"Fendrel") return fendrel::MainWindowSpec();
+  if (caption == L"Fendrel SETUP") return fendrel::SetupWindowSpec();
+  return fendrel::EditWindowSpec();
+}
+
+struct Search {
+  const wchar_t* window_class;
+  std::wstring caption;
+  HWND found = nullptr;
+};
+
+BOOL CALLBACK MatchTopLevel(HWND window, LPARAM context) {
+  auto* search = reinterpret_cast<Search*>(context);
+  if (!IsWindowVisible(window)) return TRUE;
+  wchar_t name[128] = {};
+  GetClassNameW(window, name, 128);
+  if (std::wcscmp(name, search->window_class) != 0) return TRUE;
+  if (!search->caption.empty() && Widen(TextOf(window)) != search->caption) return TRUE;
+  search->found = window;
+  return FALSE;
+}
+
+HWND FindShown(const wchar_t* window_class, const std::wstring& caption) {
+  Search search{window_class, caption};
+  EnumWindows(&MatchTopLevel, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+HWND WaitShown(const wchar_t* window_class, const std::wstring& caption, double seconds) {
+  const ULONGLONG end = GetTickCount64() + static_cast<ULONGLONG>(seconds * 1000);
+  for (;;) {
+    if (HWND found = FindShown(window_class, caption)) return found;
+    if (GetTickCount64() > end) return nullptr;
+    Sleep(50);
+  }
+}
+
+HWND MainOf(const std::wstring& caption) { return FindShown(L"FendrelWindow", caption); }
+
+struct Children {
+  std::map<int, HWND> by_id;
+};
+
+// The first window with each number, depth first: a combo box's own edit
+// field (1001) never takes a number of the description's.
+BOOL CALLBACK CollectChild(HWND window, LPARAM context) {
+  auto* children = reinterpret_cast<Children*>(context);
+  children->by_id.emplace(GetDlgCtrlID(window), window);
+  return TRUE;
+}
+
+HWND ControlOf(HWND root, const fendrel::ui::WindowSpec& spec, const std::string& name,
+               Kind* kind = nullptr) {
+  Children children;
+  EnumChildWindows(root, &CollectChild, reinterpret_cast<LPARAM>(&children));
+  int id = kFirstControlId;
+  for (const auto& control : spec.controls) {
+    if (control.name == name) {
+      if (kind != nullptr) *kind = control.kind;
+      const auto found = children.by_id.find(id);
+      return found == children.by_id.end() ? nullptr : found->second;
+    }
+    ++id;
+  }
+  return nullptr;
+}
+
+// Texts a list view keeps in the other process: read through a buffer there.
+class RemoteBuffer {
+ public:
+  RemoteBuffer(HWND window, size_t size) : size_(size) {
+    DWORD process_id = 0;
+    GetWindowThreadProcessId(window, &process_id);
+    process_ = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE,
+                           process_id);
+    if (process_ != nullptr) {
+      memory_ = VirtualAllocEx(process_, nullptr, size, MEM_COMMIT, PAGE_READWRITE);
+    }
+  }
+  ~RemoteBuffer() {
+    if (memory_ != nullptr) VirtualFreeEx(process_, memory_, 0, MEM_RELEASE);
+    if (process_ != nullptr) CloseHandle(process_);
+  }
+  RemoteBuffer(const RemoteBuffer&) = delete;
+  RemoteBuffer& operator=(const RemoteBuffer&) = delete;
+
+  bool ok() const { return memory_ != nullptr; }
+  char* at(size_t offset) const { return static_cast<char*>(memory_) + offset; }
+  bool Write(size_t offset, const void* data, size_t size) const {
+    return WriteProcessMemory(process_, at(offset), data, size, nullptr) != 0;
+  }
+  bool Read(size_t offset, void* data, size_t size) const {
+    return ReadProcessMemory(process_, at(offset), data, size, nullptr) != 0;
+  }
+
+ private:
+  size_t size_;
+  HANDLE process_ = nullptr;
+  void* memory_ = nullptr;
+};
+
+std::string CellText(HWND list, const RemoteBuffer& buffer, int row, int column) {
+  constexpr size_t kTextAt = 512;
+  constexpr int kChars = 1024;
+  LVITEMW item{};
+  item.iSubItem = column;
+  item.pszText = reinterpret_cast<wchar_t*>(buffer.at(kTextAt));
+  item.cchTextMax = kChars;
+  buffer.Write(0, &item, sizeof item);
+  const int got = static_cast<int>(
+      SendMessageW(list, LVM_GETITEMTEXTW, row, reinterpret_cast<LPARAM>(buffer.at(0))));
+  std::wstring text(static_cast<size_t>(kChars), L'\0');
+  buffer.Read(kTextAt, text.data(), text.size() * sizeof(wchar_t));
+  text.resize(static_cast<size_t>(got < 0 ? 0 : got));
+  return Narrow(text);
+}
+
+void DumpColumnList(const std::string& name, HWND list) {
+  const int rows = static_cast<int>(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0));
+  HWND header = reinterpret_cast<HWND>(SendMessageW(list, LVM_GETHEADER, 0, 0));
+  const int columns = header ? static_cast<int>(SendMessageW(header, HDM_GETITEMCOUNT, 0, 0)) : 1;
+  Put(name, "count", std::to_string(rows));
+  const int selected =
+      static_cast<int>(SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
+  Put(name, "sel", std::to_string(selected));
+  RemoteBuffer buffer(list, 512 + 1024 * sizeof(wchar_t));
+  if (!buffer.ok()) return;
+  for (int row = 0; row < rows; ++row) {
+    std::string line;
+    for (int column = 0; column < columns; ++column) {
+      if (column > 0) line += '|';
+      line += CellText(list, buffer, row, column);
+    }
+    Put(name, "row" + std::to_string(row), line);
+    RECT place{};
+    place.left = LVIR_LABEL;
+    buffer.Write(0, &place, sizeof place);
+    SendMessageW(list, LVM_GETITEMRECT, row, reinterpret_cast<LPARAM>(buffer.at(0)));
+    buffer.Read(0, &place, sizeof place);
+    MapWindowPoints(list, nullptr, reinterpret_cast<POINT*>(&place), 2);
+    Put(name, "at" + std::to_string(row),
+        std::to_string((place.left + place.right) / 2) + " " +
+            std::to_string((place.top + place.bottom) / 2));
+  }
+  // Where the headers are, for a real click on one.
+  for (int column = 0; column < columns; ++column) {
+    // The rectangle comes back through the other process's memory.
+    RECT place{};
+    SendMessageW(header, HDM_GETITEMRECT, column, reinterpret_cast<LPARAM>(buffer.at(0)));
+    buffer.Read(0, &place, sizeof place);
+    MapWindowPoints(header, nullptr, reinterpret_cast<POINT*>(&place), 2);
+    Put(name, "header" + std::to_string(column),
+        std::to_string((place.left + place.right) / 2) + " " +
+            std::to_string((place.top + place.bottom) / 2));
+  }
+}
+
+// The tab in front, and the middle of each tab for a real click.
+void DumpTabs(const std::string& name, HWND tabs) {
+  Put(name, "sel", std::to_string(SendMessageW(tabs, TCM_GETCURSEL, 0, 0)));
+  const int count = static_cast<int>(SendMessageW(tabs, TCM_GETITEMCOUNT, 0, 0));
+  RemoteBuffer buffer(tabs, sizeof(RECT));
+  if (!buffer.ok()) return;
+  for (int tab = 0; tab < count; ++tab) {
+    RECT place{};
+    SendMessageW(tabs, TCM_GETITEMRECT, tab, reinterpret_cast<LPARAM>(buffer.at(0)));
+    buffer.Read(0, &place, sizeof place);
+    MapWindowPoints(tabs, nullptr, reinterpret_cast<POINT*>(&place), 2);
+    Put(name, "tab" + std::to_string(tab),
+        std::to_string((place.left + place.right) / 2) + " " +
+            std::to_string((place.top + place.bottom) / 2));
+  }
+}
+
+void DumpCombo(const std::string& name, HWND combo) {
+  const int count = static_cast<int>(SendMessageW(combo, CB_GETCOUNT, 0, 0));
+  Put(name, "count", std::to_string(count));
+  std::string items;
+  for (int index = 0; index < count; ++index) {
+    const int length = static_cast<int>(SendMessageW(combo, CB_GETLBTEXTLEN, index, 0));
+    std::wstring text(static_cast<size_t>(length < 0 ? 0 : length) + 1, L'\0');
+    SendMessageW(combo, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(text.data()));
+    text.resize(static_cast<size_t>(length < 0 ? 0 : length));
+    if (index > 0) items += '|';
+    items += Narrow(text);
+  }
+  Put(name, "items", items);
+  Put(name, "sel", std::to_string(SendMessageW(combo, CB_GETCURSEL, 0, 0)));
+}
+
+void DumpControl(const fendrel::ui::ControlSpec& spec, HWND window) {
+  const std::string& name = spec.name;
+  if (window == nullptr) {
+    Put(name, "missing", "1");
+    return;
+  }
+  Put(name, "visible", IsWindowVisible(window) ? "1" : "0");
+  Put(name, "enabled", IsWindowEnabled(window) ? "1" : "0");
+  Put(name, "text", TextOf(window));
+  RECT place{};
+  GetWindowRect(window, &place);
+  Put(name, "rect",
+      std::to_string(place.left) + " " + std::to_string(place.top) + " " +
+          std::to_string(place.right - place.left) + " " + std::to_string(place.bottom - place.top));
+  switch (spec.kind) {
+    case Kind::DropList:
+    case Kind::KeywordBox:
+    case Kind::ChoiceBox:
+      DumpCombo(name, window);
+      break;
+    case Kind::CheckBox:
+    case Kind::OptionButton:
+      Put(name, "checked", std::to_string(SendMessageW(window, BM_GETCHECK, 0, 0)));
+      break;
+    case Kind::Tabs:
+      DumpTabs(name, window);
+      break;
+    case Kind::ColumnList:
+      DumpColumnList(name, window);
+      break;
+    default:
+      break;
+  }
+}
+
+int Dump(const std::wstring& caption) {
+  HWND root = MainOf(caption);
+  if (root == nullptr) return 1;
+  const auto& spec = SpecOf(caption);
+  RECT place{};
+  GetWindowRect(root, &place);
+  Put("window", "caption", TextOf(root));
+  Put("window", "enabled", IsWindowEnabled(root) ? "1" : "0");
+  Put("window", "topmost", (GetWindowLongW(root, GWL_EXSTYLE) & WS_EX_TOPMOST) ? "1" : "0");
+  Put("window", "foreground", GetForegroundWindow() == root ? "1" : "0");
+  Put("window", "rect",
+      std::to_string(place.left) + " " + std::to_string(place.top) + " " +
+          std::to_string(place.right - place.left) + " " + std::to_string(place.bottom - place.top));
+  for (const auto& control : spec.controls) DumpControl(control, ControlOf(root, spec, control.name));
+  return 0;
+}
+
+struct BoxParts {
+  std::string text;
+  std::vector<HWND> buttons;
+};
+
+BOOL CALLBACK CollectBoxPart(HWND window, LPARAM context) {
+  auto* parts = reinterpret_cast<BoxParts*>(context);
+  const std::string window_class = ClassOf(window);
+  if (window_class == "Button") {
+    parts->buttons.push_back(window);
+  } else if (window_class == "Static" && GetDlgCtrlID(window) == 0xFFFF) {
+    parts->text = TextOf(window);
+  }
+  return TRUE;
+}
+
+int Box(double seconds, const std::string& answer) {
+  HWND box = WaitShown(L"#32770", L"", seconds);
+  if (box == nullptr) return 1;
+  BoxParts parts;
+  EnumChildWindows(box, &CollectBoxPart, reinterpret_cast<LPARAM>(&parts));
+  if (answer.empty()) {
+    Put("box", "caption", TextOf(box));
+    Put("box", "text", parts.text);
+    for (HWND button : parts.buttons) Put("box", "button", TextOf(button));
+    return 0;
+  }
+  for (HWND button : parts.buttons) {
+    if (TextOf(button) == answer) {
+      PostMessageW(button, BM_CLICK, 0, 0);
+      return 0;
+    }
+  }
+  return 1;
+}
+
+double SecondsArg(int argc, wchar_t** argv, int at, double otherwise) {
+  return argc > at ? std::wcstod(argv[at], nullptr) : otherwise;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+  _setmode(_fileno(stdout), _O_BINARY);
+  if (argc < 2) return 2;
+  const std::wstring command = argv[1];
+  const std::wstring caption = argc > 2 ? argv[2] : L"";
+  int status = 2;
+  if (command == L"wait" && argc > 2) {
+    status = WaitShown(L"FendrelWindow", caption, SecondsArg(argc, argv, 3, 15)) ? 0 : 1;
+  } else if (command == L"gone" && argc > 2) {
+    const ULONGLONG end = GetTickCount64() + static_cast<ULONGLONG>(SecondsArg(argc, argv, 3, 10) * 1000);
+    status = 1;
+    while (GetTickCount64() <= end) {
+      if (MainOf(caption) == nullptr) {
+        status = 0;
+        break;
+      }
+      Sleep(50);
+    }
+  } else if (command == L"dump" && argc > 2) {
+    status = Dump(caption);
+  } else if (command == L"click" && argc > 3) {
+    HWND root = MainOf(caption);
+    HWND button = root ? ControlOf(root, SpecOf(caption), Narrow(argv[3])) : nullptr;
+    status = button != nullptr && PostMessageW(button, BM_CLICK, 0, 0) ? 0 : 1;
+  } else if (command == L"close" && argc > 2) {
+    HWND root = MainOf(caption);
+    status = root != nullptr && PostMessageW(root, WM_CLOSE, 0, 0) ? 0 : 1;
+  } else if (command == L"box") {
+    status = Box(SecondsArg(argc, argv, 2, 10), "");
+  } else if (command == L"answer" && argc > 2) {
+    status = Box(SecondsArg(argc, argv, 3, 10), Narrow(argv[2]));
+  }
+  std::fflush(stdout);
+  return status;
+}

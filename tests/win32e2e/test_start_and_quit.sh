@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# From a settings file as the Windows program wrote it (CRLF, Windows-1252,
+# "\logo" paths): the lists, the start-up entry and its logo; a search by
+# Enter into Navigator started from the command line; quitting by the
+# button, by WM_CLOSE and by Alt+F4 leaves the same file, and a run without
+# changes writes it back byte for byte.
+source "$(dirname "$0")/lib.sh"
+start_wm
+install_navigator "$W32_WORK/Navigator"
+LOGOS=$FENDREL_SOURCE_DIR/data/logo
+
+# The fixture with the start-up entry's logo in the program's logo folder
+# ("\logo\cafe.bmp"), where it was by drive letter.
+sed 's/^pic=C:\\Pictures\\cafe\.bmp\r$/pic=\\logo\\cafe.bmp\r/' \
+  "$FENDREL_SOURCE_DIR/tests/fixtures/windows-original.ini" >"$W32_WORK/original.ini"
+grep -q $'^pic=\\\\logo\\\\cafe.bmp\r$' "$W32_WORK/original.ini" || fail "no logo path to change"
+
+run_and_end() {  # DIR HOW
+  make_app "$1" "$W32_WORK/original.ini"
+  cp "$LOGOS/bing.bmp" "$1/logo/cafe.bmp"
+  start_app "$1"
+  dump Fendrel
+  expect window.rect "$(value window.rect | cut -d' ' -f1-2) 213 121"
+  expect cat_combo.items "Food|Web"
+  expect cat_combo.text Food
+  expect eng_combo.items "Café Finder"
+  expect eng_combo.text "Café Finder"
+  expect Searchstring.items "café au lait|new york"
+  # Home and search addresses, no advanced one.
+  expect img.visible 1
+  expect search_button.visible 1
+  expect adv_button.visible 0
+  logo_shown Fendrel img "$LOGOS/bing.bmp"
+  [ "$2" = button ] && shot start
+
+  click_control Fendrel Searchstring
+  type_text "new york & co"
+  press Return
+  navigator_started "http://cafe.example/?s=new+york+&+co&lang=fr"
+
+  # Another category shows its alphabetically first engine. Of the two
+  # entries named Atlas the line finds the last, which has no logo (the
+  # button goes blank), no prefix and no advanced address.
+  pick_line cat_combo W
+  wait_until 5 eval 'dump Fendrel && [ "$(value eng_combo.items)" = "Atlas|Atlas" ]' ||
+    fail "the engines of Web: $(value eng_combo.items)"
+  expect cat_combo.text Web
+  expect eng_combo.text Atlas
+  expect img.visible 1
+  expect search_button.visible 0
+  expect adv_button.visible 0
+  [ "$(pixels_unlike Fendrel img "$LOGOS/bing.bmp")" -gt 500 ] || fail "the last logo still shows"
+
+  case $2 in
+    button) click_control Fendrel quit_button ;;
+    close) probe close Fendrel >/dev/null || fail "WM_CLOSE not sent" ;;
+    alt-f4) press alt+F4 ;;
+  esac
+  wait_app_exit
+  expect_settings "$W32_DIR/fixtures/original.after-quit.ini" "$1"
+}
+
+run_and_end "$W32_WORK/by-button" button
+run_and_end "$W32_WORK/by-close" close
+run_and_end "$W32_WORK/by-alt-f4" alt-f4
+
+# The next start shows what was saved; a run without changes writes the
+# file back byte for byte.
+cp "$W32_WORK/by-close/fendrel.ini" "$W32_WORK/saved.ini"
+start_app "$W32_WORK/by-close"
+dump Fendrel
+expect Searchstring.items "new york & co|café au lait|new york"
+expect eng_combo.text "Café Finder"
+logo_shown Fendrel img "$LOGOS/bing.bmp"
+click_control Fendrel quit_button
+wait_app_exit
+expect_settings "$W32_WORK/saved.ini" "$W32_WORK/by-close"
