@@ -20,13 +20,6 @@ constexpr int kEditMode = 1;
 constexpr int kAddMode = 2;
 const char* const kPickerPattern = "*.bmp";
 
-// Paths are UTF-8 inside the program on every platform.
-std::string AbsolutePath(const std::string& utf8) {
-  const std::u8string path(utf8.begin(), utf8.end());
-  const std::u8string absolute = std::filesystem::absolute(std::filesystem::path(path)).u8string();
-  return std::string(absolute.begin(), absolute.end());
-}
-
 }  // namespace
 
 EditWindow::EditWindow(WindowSet& windows)
@@ -165,7 +158,10 @@ void EditWindow::PickLogo() {
   dialog.FileName = kPickerPattern;
   dialog.ShowOpen();
   if (dialog.FileName.empty() || dialog.FileName == kPickerPattern) return;
-  const std::string path = AbsolutePath(dialog.FileName);
+  // Both dialogs give the chosen file's full path. Making it absolute here
+  // with std::filesystem would pull the C++ library's locale machinery into
+  // the Windows program and more than double its size.
+  const std::string path = dialog.FileName;
   pic_path_.SetText(path);
   LoadPreview(path);
 }
