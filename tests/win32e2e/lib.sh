@@ -243,10 +243,9 @@ click_point() {
   read -r x y <<<"$point"
   click_at "$x" "$y"
 }
-# rows CAPTION LIST: the list's rows, "cell|cell|cell" one a line.
+# rows LIST: the list's rows in the last dump, "cell|cell|cell" one a line.
 rows() {
-  dump "$1"
   local n count
-  count=$(value "$2.count")
-  for ((n = 0; n < count; n++)); do value "$2.row$n"; done
+  count=$(value "$1.count")
+  for ((n = 0; n < count; n++)); do value "$1.row$n"; done
 }

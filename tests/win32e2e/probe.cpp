@@ -14,6 +14,7 @@
 //
 // Exit code 0 on success, 1 when a window or control is not there in time.
 #include <windows.h>
+// commctrl.h needs the types of windows.h.
 #include <commctrl.h>
 #include <fcntl.h>
 #include <io.h>
@@ -141,8 +142,8 @@ class RemoteBuffer {
   RemoteBuffer(HWND window, size_t size) : size_(size) {
     DWORD process_id = 0;
     GetWindowThreadProcessId(window, &process_id);
-    process_ = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE,
-                           process_id);
+    process_ =
+        OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, process_id);
     if (process_ != nullptr) {
       memory_ = VirtualAllocEx(process_, nullptr, size, MEM_COMMIT, PAGE_READWRITE);
     }
@@ -271,7 +272,8 @@ void DumpControl(const fendrel::ui::ControlSpec& spec, HWND window) {
   GetWindowRect(window, &place);
   Put(name, "rect",
       std::to_string(place.left) + " " + std::to_string(place.top) + " " +
-          std::to_string(place.right - place.left) + " " + std::to_string(place.bottom - place.top));
+          std::to_string(place.right - place.left) + " " +
+          std::to_string(place.bottom - place.top));
   switch (spec.kind) {
     case Kind::DropList:
     case Kind::KeywordBox:
@@ -305,8 +307,10 @@ int Dump(const std::wstring& caption) {
   Put("window", "foreground", GetForegroundWindow() == root ? "1" : "0");
   Put("window", "rect",
       std::to_string(place.left) + " " + std::to_string(place.top) + " " +
-          std::to_string(place.right - place.left) + " " + std::to_string(place.bottom - place.top));
-  for (const auto& control : spec.controls) DumpControl(control, ControlOf(root, spec, control.name));
+          std::to_string(place.right - place.left) + " " +
+          std::to_string(place.bottom - place.top));
+  for (const auto& control : spec.controls)
+    DumpControl(control, ControlOf(root, spec, control.name));
   return 0;
 }
 
@@ -361,7 +365,8 @@ int wmain(int argc, wchar_t** argv) {
   if (command == L"wait" && argc > 2) {
     status = WaitShown(L"FendrelWindow", caption, SecondsArg(argc, argv, 3, 15)) ? 0 : 1;
   } else if (command == L"gone" && argc > 2) {
-    const ULONGLONG end = GetTickCount64() + static_cast<ULONGLONG>(SecondsArg(argc, argv, 3, 10) * 1000);
+    const ULONGLONG end =
+        GetTickCount64() + static_cast<ULONGLONG>(SecondsArg(argc, argv, 3, 10) * 1000);
     status = 1;
     while (GetTickCount64() <= end) {
       if (MainOf(caption) == nullptr) {

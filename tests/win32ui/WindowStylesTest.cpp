@@ -93,6 +93,20 @@ TEST_F(WindowStyles, TheStripTakesItsOuterSizeAndStaysOnTopAsTheSystemSeesIt) {
   EXPECT_FALSE(ExStyle(window) & WS_EX_TOPMOST);
 }
 
+// The setup window, owned by the strip and hidden by Done, is still there
+// when the strip's activation puts it on top.
+TEST_F(WindowStyles, TheStripGoesOnTopOverTheHiddenWindowsItOwns) {
+  Win32BuiltWindow& main = BuildShown(MainWindowSpec());
+  Win32BuiltWindow& setup = BuildShown(SetupWindowSpec());
+  setup.Frame().SetOwner(&main.Frame());
+  setup.Frame().Hide();
+  main.Frame().SetOnTop(true);
+  EXPECT_TRUE(ExStyle(main.Handle()) & WS_EX_TOPMOST);
+  EXPECT_EQ(GetWindow(setup.Handle(), GW_OWNER), main.Handle());
+  main.Frame().SetOnTop(false);
+  EXPECT_FALSE(ExStyle(main.Handle()) & WS_EX_TOPMOST);
+}
+
 // Controls sit in their containers: frames and panels hold theirs, and a tab
 // page's controls show only while their page is in front.
 TEST_F(WindowStyles, ControlsLiveInTheirContainersAndPages) {

@@ -1,5 +1,8 @@
 #include "ui/win32/TopLevelWindow.h"
 
+#include <utility>
+#include <vector>
+
 #include "ui/win32/WindowText.h"
 
 namespace fendrel::ui::win32 {
@@ -7,6 +10,19 @@ namespace fendrel::ui::win32 {
 namespace {
 
 constexpr UINT kKeepZOrder = SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER;
+
+std::vector<HWND> OwnedWindows(HWND owner) {
+  std::pair<HWND, std::vector<HWND>> search{owner, {}};
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND window, LPARAM context) {
+        auto* found = reinterpret_cast<std::pair<HWND, std::vector<HWND>>*>(context);
+        if (GetWindow(window, GW_OWNER) == found->first) found->second.push_back(window);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.second;
+}
 
 }  // namespace
 
@@ -36,8 +52,19 @@ void TopLevelWindow::SetCaption(const std::string& caption) { SetTextOf(window_,
 std::string TopLevelWindow::Caption() const { return TextOf(window_); }
 
 void TopLevelWindow::SetOnTop(bool on_top) {
-  SetWindowPos(window_, on_top ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
-               SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  HWND after = on_top ? HWND_TOPMOST : HWND_NOTOPMOST;
+  constexpr UINT kFlags = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
+  SetWindowPos(window_, after, 0, 0, 0, 0, kFlags);
+  if (OnTop() == on_top) return;
+  // Wine puts the windows this one owns (hidden ones too) on top and this
+  // one after them, where it does not become topmost: placed while it owns
+  // none, it does.
+  std::vector<HWND> owned = OwnedWindows(window_);
+  for (HWND window : owned) SetWindowLongPtrW(window, GWLP_HWNDPARENT, 0);
+  SetWindowPos(window_, after, 0, 0, 0, 0, kFlags);
+  for (HWND window : owned) {
+    SetWindowLongPtrW(window, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(window_));
+  }
 }
 
 bool TopLevelWindow::OnTop() const {

@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# The setup window of Fendrel.exe: it disables the main window; "Always on
+# top" reaches the main window at Done as WS_EX_TOPMOST; the history drum
+# empties the keyword box; header clicks sort the engine list; "Delete this
+# entry ?" answered No keeps the entry and Yes deletes it; the start-up box
+# and all of it reach fendrel.ini at exit.
+source "$(dirname "$0")/lib.sh"
+start_wm
+APP=$W32_WORK/app
+make_app "$APP" "$FENDREL_SOURCE_DIR/tests/fixtures/windows-original.ini"
+start_app "$APP"
+expect window.topmost 0
+
+click_control Fendrel setup_button
+probe wait "Fendrel SETUP" 10 >/dev/null || fail "the setup window did not open"
+dump Fendrel
+expect window.enabled 0
+dump "Fendrel SETUP"
+expect window.topmost 0
+expect SSTab1.sel 2
+
+# General: the options and the history.
+click_point "Fendrel SETUP" SSTab1.tab1
+wait_until 5 eval 'dump "Fendrel SETUP" && [ "$(value ontop.visible)" = 1 ]' ||
+  fail "the General tab did not come to the front"
+expect ontop.checked 0
+expect stat_bar.checked 1
+expect Mh3dCommand1.visible 1
+expect Mh3dCommand2.visible 0
+shot setup-general
+click_control "Fendrel SETUP" ontop
+wait_until 5 eval 'dump "Fendrel SETUP" && [ "$(value ontop.checked)" = 1 ]' ||
+  fail "Always on top was not ticked"
+dump Fendrel
+expect window.topmost 0  # not before Done
+click_control "Fendrel SETUP" Mh3dCommand1
+wait_until 5 eval 'dump Fendrel && [ "$(value Searchstring.count)" = 0 ]' ||
+  fail "the history was not cleared: $(value Searchstring.items)"
+
+# Engines: entry order, then by category, by name, and back.
+click_point "Fendrel SETUP" SSTab1.tab0
+wait_until 5 eval 'dump "Fendrel SETUP" && [ "$(value E_list.visible)" = 1 ]' ||
+  fail "the Engines tab did not come to the front"
+entry_order="1|Web|Atlas
+2|Food|Café Finder
+3|Web|Atlas
+4||Loose"
+check_eq "$entry_order" "$(dump "Fendrel SETUP"; rows E_list)" "rows in entry order"
+expect total.text 2
+click_point "Fendrel SETUP" E_list.header1
+wait_until 5 eval '[ "$(dump "Fendrel SETUP"; rows E_list | cut -d"|" -f1 | tr -d "\n")" = 4213 ]' ||
+  fail "rows by category: $(dump "Fendrel SETUP"; rows E_list | tr '\n' ' ')"
+click_point "Fendrel SETUP" E_list.header2
+wait_until 5 eval '[ "$(dump "Fendrel SETUP"; rows E_list | cut -d"|" -f1 | tr -d "\n")" = 1324 ]' ||
+  fail "rows by name: $(dump "Fendrel SETUP"; rows E_list | tr '\n' ' ')"
+shot setup-engines
+click_point "Fendrel SETUP" E_list.header0
+wait_until 5 eval '[ "$(dump "Fendrel SETUP"; rows E_list)" = "$entry_order" ]' ||
+  fail "rows back in entry order: $(dump "Fendrel SETUP"; rows E_list | tr '\n' ' ')"
+
+# Delete the Café Finder entry: No keeps it, Yes removes it.
+click_point "Fendrel SETUP" E_list.at1
+wait_until 5 eval 'dump "Fendrel SETUP" && [ "$(value E_list.sel)" = 1 ]' || fail "row 2 not selected"
+click_control "Fendrel SETUP" Command7
+BOX=$(probe box 10) || fail "no message box after Delete"
+printf '%s\n' "$BOX" >"$W32_WORK/delete-box.txt"
+check_eq "box.caption=Fendrel
+box.text=Delete this entry ?
+box.button=&Yes
+box.button=&No" "$BOX" "the delete box"
+probe answer "&No" >/dev/null || fail "No not clicked"
+wait_until 5 eval '! probe box 0.1' || fail "the box stayed"
+check_eq "$entry_order" "$(dump "Fendrel SETUP"; rows E_list)" "rows after No"
+click_control "Fendrel SETUP" Command7
+probe box 10 >/dev/null || fail "no message box after the second Delete"
+probe answer "&Yes" >/dev/null || fail "Yes not clicked"
+# The list is rebuilt with the row of the new last entry selected.
+wait_until 5 eval 'dump "Fendrel SETUP" && [ "$(rows E_list | wc -l)" = 3 ] && [ "$(value E_list.sel)" = 2 ]' ||
+  fail "the entry was not deleted, or the last row not selected: sel $(value E_list.sel)"
+check_eq "1|Web|Atlas
+2|Web|Atlas
+3||Loose" "$(dump "Fendrel SETUP"; rows E_list)" "rows after Yes"
+expect total.items "1|2|3"
+expect total.text 2
+
+# The start-up box, by the keyboard: its text is what is saved.
+click_control "Fendrel SETUP" total
+press ctrl+a
+type_text 3
+click_control "Fendrel SETUP" Command4
+probe gone "Fendrel SETUP" 10 >/dev/null || fail "Done did not close the setup window"
+wait_until 5 eval 'dump Fendrel && [ "$(value window.enabled)" = 1 ]' ||
+  fail "the main window was not enabled again"
+wait_until 5 eval 'dump Fendrel && [ "$(value window.topmost)" = 1 ]' ||
+  fail "the main window is not on top (WS_EX_TOPMOST)"
+# The entry last selected in the list (the new last one) is the main window's.
+expect eng_combo.text Loose
+click_control Fendrel quit_button
+wait_app_exit
+expect_settings "$W32_DIR/fixtures/original.after-setup.ini" "$APP"
