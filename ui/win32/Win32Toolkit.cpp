@@ -15,6 +15,8 @@ namespace {
 // Stands for a reported window that has since been destroyed.
 const char kGoneWindow = 0;
 
+constexpr UINT_PTR kEndAfterPaintTimer = 1;
+
 BOOL CALLBACK AddMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM areas_pointer) {
   auto& areas = *reinterpret_cast<std::vector<std::pair<bool, PixelRect>>*>(areas_pointer);
   MONITORINFO info{};
@@ -115,6 +117,19 @@ void Win32Toolkit::Handle(MSG& message) {
   Win32BuiltWindow* built =
       message.hwnd != nullptr ? BuiltWindowOf(GetAncestor(message.hwnd, GA_ROOT)) : nullptr;
   if (built != nullptr && message.message == WM_MOUSEMOVE) built->PointerAt(message.pt);
+  if (end_after_first_paint_ && built != nullptr && message.message == WM_PAINT &&
+      built->Spec().style == WindowStyle::MainStrip) {
+    // A timer comes only when no window waits for its paint: by then every
+    // control of the strip has drawn itself.
+    end_after_first_paint_ = false;
+    SetTimer(dialog_owner_, kEndAfterPaintTimer, 0, nullptr);
+  }
+  if (message.hwnd == dialog_owner_ && message.message == WM_TIMER &&
+      message.wParam == kEndAfterPaintTimer) {
+    KillTimer(dialog_owner_, kEndAfterPaintTimer);
+    Quit();
+    return;
+  }
   if (built == nullptr || !IsDialogMessageW(built->Handle(), &message)) {
     TranslateMessage(&message);
     DispatchMessageW(&message);

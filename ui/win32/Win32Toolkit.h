@@ -37,6 +37,10 @@ class Win32Toolkit : public Toolkit {
   // Handles the messages waiting now as Run would, then returns.
   void ProcessWaiting();
 
+  // The run ends by itself once the main strip is first painted, without its
+  // close routine: for start-up measurements and robustness runs.
+  void EndAfterFirstPaint() { end_after_first_paint_ = true; }
+
   // For the built windows.
   HWND DialogOwner() const { return dialog_owner_; }
   void Register(Win32BuiltWindow& window);
@@ -58,6 +62,7 @@ class Win32Toolkit : public Toolkit {
   const void* reported_active_ = nullptr;
   bool reported_any_ = false;
   bool quitting_ = false;
+  bool end_after_first_paint_ = false;
   std::unique_ptr<Win32UserPrompt> prompt_;
   std::unique_ptr<Win32FileDialog> files_;
 };
