@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# The editor of Fendrel.exe over the setup window: editing an entry, adding
+# one, the duplicate "ERROR" box that keeps what was typed, cancelling; the
+# main window shows the new entry after Done and fendrel.ini keeps it all
+# (Windows-1252 included). The three windows open together are the
+# screenshot docs/windows-three-windows.png is taken from.
+source "$(dirname "$0")/lib.sh"
+start_wm
+APP=$W32_WORK/app
+make_app "$APP" "$FENDREL_SOURCE_DIR/tests/fixtures/windows-original.ini"
+start_app "$APP"
+SETUP="Fendrel SETUP"
+
+click_control Fendrel setup_button
+probe wait "$SETUP" 10 >/dev/null || fail "the setup window did not open"
+click_point "$SETUP" SSTab1.tab0
+wait_until 5 eval 'dump "$SETUP" && [ "$(value E_list.visible)" = 1 ]' ||
+  fail "the Engines tab did not come to the front"
+
+# Edit the second entry.
+click_point "$SETUP" E_list.at1
+wait_until 5 eval 'dump "$SETUP" && [ "$(value E_list.sel)" = 1 ]' || fail "row 2 not selected"
+click_control "$SETUP" command3
+probe wait "Edit an entry" 10 >/dev/null || fail "the editor did not open to edit"
+dump "$SETUP"
+expect window.enabled 0
+dump "Edit an entry"
+expect Text1.text "Café Finder"
+expect Text2.text Food
+expect h_address.text "http://cafe.example/"
+expect a_address.text ""
+expect prefix_spec.text "http://cafe.example/?s="
+expect suffix_spec.text "&lang=fr"
+expect pic_path.text 'C:\Pictures\cafe.bmp'
+sleep 0.3
+shot three-windows
+
+# (xdotool types letters beyond the keyboard map on keys it maps for the
+# moment, which Wine does not see: typed texts stay ASCII.)
+click_control "Edit an entry" Text1
+press End
+type_text " Guide"
+click_control "Edit an entry" Command1
+probe gone "Edit an entry" 10 >/dev/null || fail "OK did not close the editor"
+wait_until 5 eval 'dump "$SETUP" && [ "$(value E_list.row1)" = "2|Food|Café Finder Guide" ]' ||
+  fail "the edited row: $(value E_list.row1)"
+expect window.enabled 1
+
+# Add: a name and category another entry has is refused, the texts stay.
+click_control "$SETUP" Command6
+probe wait "Add an entry" 10 >/dev/null || fail "the editor did not open to add"
+dump "Add an entry"
+expect Text1.text ""
+expect pic_path.text ""
+click_control "Add an entry" Text1
+type_text Atlas
+click_control "Add an entry" Text2
+type_text Web
+click_control "Add an entry" h_address
+type_text "http://zeta.example/"
+click_control "Add an entry" Command1
+BOX=$(probe box 10) || fail "no box for a duplicate entry"
+check_eq "box.caption=ERROR
+box.text=Duplicate name/category detected.////       Please Correct.
+box.button=OK" "$BOX" "the duplicate box"
+probe answer OK >/dev/null || fail "OK not clicked"
+wait_until 5 eval '! probe box 0.1' || fail "the box stayed"
+dump "Add an entry"
+expect Text1.text Atlas
+expect Text2.text Web
+expect h_address.text "http://zeta.example/"
+click_control "Add an entry" Text1
+press ctrl+a
+type_text Zeta
+click_control "Add an entry" Command1
+probe gone "Add an entry" 10 >/dev/null || fail "OK did not close the editor"
+wait_until 5 eval 'dump "$SETUP" && [ "$(value E_list.count)" = 5 ] && [ "$(value E_list.sel)" = 4 ]' ||
+  fail "the new entry is not the selected fifth row: $(value E_list.count) rows, row $(value E_list.sel)"
+expect E_list.row4 "5|Web|Zeta"
+
+# Cancel changes nothing.
+click_control "$SETUP" Command6
+probe wait "Add an entry" 10 >/dev/null || fail "the editor did not open again"
+click_control "Add an entry" Text1
+type_text Dropped
+click_control "Add an entry" Command3
+probe gone "Add an entry" 10 >/dev/null || fail "Cancel did not close the editor"
+wait_until 5 eval 'dump "$SETUP" && [ "$(value window.enabled)" = 1 ]' ||
+  fail "the setup window was not enabled again"
+expect E_list.count 5
+expect E_list.sel 4
+
+click_control "$SETUP" Command4
+probe gone "$SETUP" 10 >/dev/null || fail "Done did not close the setup window"
+wait_until 5 eval 'dump Fendrel && [ "$(value eng_combo.text)" = Zeta ]' ||
+  fail "the main window does not show the new entry: $(value eng_combo.text)"
+expect eng_combo.items "Atlas|Atlas|Zeta"
+expect cat_combo.text Web
+click_control Fendrel quit_button
+wait_app_exit
+expect_settings "$W32_DIR/fixtures/original.after-editor.ini" "$APP"
