@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# The three windows of Fendrel.exe with the shipped settings, open together
+# under openbox: the main window with its logo, the setup window and the
+# editor on the first entry. Keeps the screenshot (windows-three-windows.png
+# in the artifacts) and ends the program the way a user does.
+source "$(dirname "$0")/lib.sh"
+start_wm
+# Installed where a Windows user would put it (C:\Fendrel), so the paths
+# the windows show are such a user's; nearer the other two windows than the
+# shipped place, for a compact picture.
+APP=$WINEPREFIX/drive_c/Fendrel
+[ -e "$APP" ] && fail "C:\Fendrel exists already"
+on_exit "rm -rf '$APP'"
+make_app "$APP"
+sed -i 's/^left=12000\r\?$/left=8400/' "$APP/fendrel.ini"
+grep -q '^left=8400' "$APP/fendrel.ini" || fail "the shipped settings have another place"
+start_app "$APP"
+SETUP="Fendrel SETUP"
+EDIT="Edit an entry"
+dump Fendrel
+expect eng_combo.text DuckDuckGo
+logo_shown Fendrel img "$FENDREL_SOURCE_DIR/data/logo/duckduckgo.bmp"
+
+click_control Fendrel Searchstring
+type_text weather
+click_control Fendrel setup_button
+probe wait "$SETUP" 10 >/dev/null || fail "the setup window did not open"
+click_point "$SETUP" SSTab1.tab0
+wait_until 5 eval 'dump "$SETUP" && [ "$(value E_list.sel)" = 0 ]' ||
+  fail "the first row is not selected"
+click_control "$SETUP" command3
+probe wait "$EDIT" 10 >/dev/null || fail "the editor did not open"
+dump "$EDIT"
+expect Text1.text DuckDuckGo
+expect pic_path.text 'C:\Fendrel\logo\duckduckgo.bmp'
+# The pointer over the logo preview names it in the editor's help bar.
+click_at 1 1
+dump "$EDIT"
+read -r x y w h <<<"$(value Image1.rect)"
+xdotool mousemove $((x + w / 2)) $((y + h / 2))
+wait_until 5 eval 'dump "$EDIT" && [ "$(value Label3.text)" = "Engine Logo" ]' ||
+  fail "the help bar does not name the logo preview: $(value Label3.text)"
+
+# All three windows, their title bars and a margin.
+left=1024 top=768 right=0 bottom=0
+for caption in Fendrel "$SETUP" "$EDIT"; do
+  dump "$caption"
+  read -r x y w h <<<"$(value window.rect)"
+  ((x < left)) && left=$x
+  ((y < top)) && top=$y
+  ((x + w > right)) && right=$((x + w))
+  ((y + h > bottom)) && bottom=$((y + h))
+done
+left=$((left > 12 ? left - 12 : 0)) top=$((top > 36 ? top - 36 : 0))
+shot windows-three-windows "$left" "$top" $((right + 12 - left)) $((bottom + 12 - top))
+
+click_control "$EDIT" Command3
+probe gone "$EDIT" 10 >/dev/null || fail "Cancel did not close the editor"
+click_control "$SETUP" Command4
+probe gone "$SETUP" 10 >/dev/null || fail "Done did not close the setup window"
+wait_until 5 eval 'dump Fendrel && [ "$(value window.enabled)" = 1 ]' || fail "the main window stays disabled"
+click_control Fendrel quit_button
+wait_app_exit
