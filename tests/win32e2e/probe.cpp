@@ -19,6 +19,7 @@
 #include <fcntl.h>
 #include <io.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cwchar>
 #include <map>
@@ -337,6 +338,7 @@ int Box(double seconds, const std::string& answer) {
   EnumChildWindows(box, &CollectBoxPart, reinterpret_cast<LPARAM>(&parts));
   if (answer.empty()) {
     Put("box", "caption", TextOf(box));
+    Put("box", "window", std::to_string(reinterpret_cast<std::uintptr_t>(box)));
     Put("box", "text", parts.text);
     for (HWND button : parts.buttons) Put("box", "button", TextOf(button));
     return 0;

@@ -59,7 +59,7 @@ type_text Web
 click_control "Add an entry" h_address
 type_text "http://zeta.example/"
 click_control "Add an entry" Command1
-BOX=$(probe box 10) || fail "no box for a duplicate entry"
+BOX=$(probe box 10 | grep -v "^box.window=") || fail "no box for a duplicate entry"
 check_eq "box.caption=ERROR
 box.text=Duplicate name/category detected.////       Please Correct.
 box.button=OK" "$BOX" "the duplicate box"

@@ -62,7 +62,7 @@ wait_until 5 eval '[ "$(dump "Fendrel SETUP"; rows E_list)" = "$entry_order" ]' 
 click_point "Fendrel SETUP" E_list.at1
 wait_until 5 eval 'dump "Fendrel SETUP" && [ "$(value E_list.sel)" = 1 ]' || fail "row 2 not selected"
 click_control "Fendrel SETUP" Command7
-BOX=$(probe box 10) || fail "no message box after Delete"
+BOX=$(probe box 10 | grep -v "^box.window=") || fail "no message box after Delete"
 printf '%s\n' "$BOX" >"$W32_WORK/delete-box.txt"
 check_eq "box.caption=Fendrel
 box.text=Delete this entry ?
