@@ -11,16 +11,18 @@ namespace {
 
 constexpr UINT kKeepZOrder = SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER;
 
+using OwnerSearch = std::pair<HWND, std::vector<HWND>>;
+
+// A named CALLBACK, not a lambda: 32-bit Windows calls it as stdcall.
+BOOL CALLBACK AddOwned(HWND window, LPARAM context) {
+  auto* found = reinterpret_cast<OwnerSearch*>(context);
+  if (GetWindow(window, GW_OWNER) == found->first) found->second.push_back(window);
+  return TRUE;
+}
+
 std::vector<HWND> OwnedWindows(HWND owner) {
-  std::pair<HWND, std::vector<HWND>> search{owner, {}};
-  EnumThreadWindows(
-      GetCurrentThreadId(),
-      [](HWND window, LPARAM context) {
-        auto* found = reinterpret_cast<std::pair<HWND, std::vector<HWND>>*>(context);
-        if (GetWindow(window, GW_OWNER) == found->first) found->second.push_back(window);
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&search));
+  OwnerSearch search{owner, {}};
+  EnumThreadWindows(GetCurrentThreadId(), &AddOwned, reinterpret_cast<LPARAM>(&search));
   return search.second;
 }
 
