@@ -9,6 +9,7 @@
 //   probe dump CAPTION                the window and all its controls
 //   probe click CAPTION CONTROL       BM_CLICK on a button
 //   probe close CAPTION               WM_CLOSE, as the close command sends it
+//   probe close-class CLASS           WM_CLOSE to the shown windows of a class
 //   probe box [SECONDS]               the message box shown: caption, text, buttons
 //   probe answer BUTTON [SECONDS]     clicks that button of the message box
 //
@@ -386,6 +387,18 @@ int wmain(int argc, wchar_t** argv) {
   } else if (command == L"close" && argc > 2) {
     HWND root = MainOf(caption);
     status = root != nullptr && PostMessageW(root, WM_CLOSE, 0, 0) ? 0 : 1;
+  } else if (command == L"close-class" && argc > 2) {
+    // Any program's top-level windows of that class (a browser's frame).
+    status = 1;
+    for (int tries = 0; tries < 50; ++tries) {
+      HWND window = FindWindowW(argv[2], nullptr);
+      if (window == nullptr || !IsWindowVisible(window)) {
+        status = 0;
+        break;
+      }
+      PostMessageW(window, WM_CLOSE, 0, 0);
+      Sleep(100);
+    }
   } else if (command == L"box") {
     status = Box(SecondsArg(argc, argv, 2, 10), "");
   } else if (command == L"answer" && argc > 2) {

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Searches of Fendrel.exe with the Explorer choice (no Navigator installed):
+# Wine's browser object navigates to the composed address, which a server
+# on 127.0.0.1 receives with the query intact; the home-page button goes
+# the same way into the same browser window.
+source "$(dirname "$0")/lib.sh"
+start_wm
+python3 "$FENDREL_SOURCE_DIR/tests/e2e/recorder.py" "$W32_WORK/requests.log" "$W32_WORK/port" &
+W32_PIDS+=($!)
+wait_until 30 test -s "$W32_WORK/port" || fail "the recorder did not start"
+BASE=http://127.0.0.1:$(cat "$W32_WORK/port")
+: >"$W32_WORK/requests.log"
+APP=$W32_WORK/app
+make_app "$APP"
+sed "s|http://cafe\.example/|$BASE/cafe/|g" \
+  "$FENDREL_SOURCE_DIR/tests/fixtures/windows-original.ini" >"$APP/fendrel.ini"
+# The browser window is closed at the end, as its user would: killed, its
+# program would leave its class registered for no one.
+on_exit 'probe close-class IEFrame >/dev/null'
+
+start_app "$APP"
+dump Fendrel
+expect eng_combo.text "Café Finder"
+click_control Fendrel Searchstring
+type_text "new york & co"
+press Return
+wait_request() {
+  wait_until "${2:-30}" grep -qE "$1" "$W32_WORK/requests.log" ||
+    fail "no request matching '$1' reached the server; got: $(cat "$W32_WORK/requests.log")"
+}
+wait_request '^GET /cafe/\?s=new\+york\+&\+co&lang=fr HTTP'
+wait_until 15 eval 'xdotool search --onlyvisible --name "^Wine Internet Explorer$"' ||
+  fail "no browser window"
+# The browser window came to the front over the strip: back to the strip.
+xdotool windowactivate "$(xdotool search --onlyvisible --name '^Fendrel$' | head -1)"
+sleep 0.5
+click_control Fendrel img
+wait_request '^GET /cafe/ HTTP'
+check_eq 2 "$(grep -c '^GET /cafe' "$W32_WORK/requests.log")" "requests for the two addresses"
+click_control Fendrel quit_button
+wait_app_exit
