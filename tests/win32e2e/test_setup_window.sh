@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The setup window of Fendrel.exe: it disables the main window; "Always on
-# top" reaches the main window at Done as WS_EX_TOPMOST; the history drum
-# empties the keyword box; header clicks sort the engine list; "Delete this
-# entry ?" answered No keeps the entry and Yes deletes it; the start-up box
-# and all of it reach fendrel.ini at exit.
+# top" and "Helpbars" reach the main window at Done (WS_EX_TOPMOST, the
+# height without the help bar); the history drum empties the keyword box;
+# header clicks sort the engine list; "Delete this entry ?" answered No keeps
+# the entry and Yes deletes it; the start-up box and all of it reach
+# fendrel.ini at exit.
 source "$(dirname "$0")/lib.sh"
 start_wm
 APP=$W32_WORK/app
@@ -31,8 +32,15 @@ shot setup-general
 click_control "Fendrel SETUP" ontop
 wait_until 5 eval 'dump "Fendrel SETUP" && [ "$(value ontop.checked)" = 1 ]' ||
   fail "Always on top was not ticked"
+click_control "Fendrel SETUP" stat_bar
+wait_until 5 eval 'dump "Fendrel SETUP" && [ "$(value stat_bar.checked)" = 0 ]' ||
+  fail "Helpbars was not unticked"
+# Navigator is not installed: only the Explorer option can be chosen.
+expect Option1.checked 1
+expect Option2.enabled 0
 dump Fendrel
 expect window.topmost 0  # not before Done
+expect window.rect "200 100 213 121"
 click_control "Fendrel SETUP" Mh3dCommand1
 wait_until 5 eval 'dump Fendrel && [ "$(value Searchstring.count)" = 0 ]' ||
   fail "the history was not cleared: $(value Searchstring.items)"
@@ -93,6 +101,8 @@ wait_until 5 eval 'dump Fendrel && [ "$(value window.enabled)" = 1 ]' ||
   fail "the main window was not enabled again"
 wait_until 5 eval 'dump Fendrel && [ "$(value window.topmost)" = 1 ]' ||
   fail "the main window is not on top (WS_EX_TOPMOST)"
+# Without help bars the strip is 1515 twips high, its help bar cut off.
+expect window.rect "200 100 213 101"
 # The entry last selected in the list (the new last one) is the main window's.
 expect eng_combo.text Loose
 click_control Fendrel quit_button
