@@ -188,6 +188,20 @@ std::string CellText(HWND list, const RemoteBuffer& buffer, int row, int column)
   return Narrow(text);
 }
 
+// The middle of a part of a control (a row, a header, a tab) on the screen,
+// for a real click: the control writes the rectangle into the other
+// process's memory, which may carry a first value in.
+std::string PartMiddle(HWND control, UINT message, int index, const RemoteBuffer& buffer,
+                       LONG first = 0) {
+  RECT place{first, 0, 0, 0};
+  buffer.Write(0, &place, sizeof place);
+  SendMessageW(control, message, index, reinterpret_cast<LPARAM>(buffer.at(0)));
+  buffer.Read(0, &place, sizeof place);
+  MapWindowPoints(control, nullptr, reinterpret_cast<POINT*>(&place), 2);
+  return std::to_string((place.left + place.right) / 2) + " " +
+         std::to_string((place.top + place.bottom) / 2);
+}
+
 void DumpColumnList(const std::string& name, HWND list) {
   const int rows = static_cast<int>(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0));
   HWND header = reinterpret_cast<HWND>(SendMessageW(list, LVM_GETHEADER, 0, 0));
@@ -205,26 +219,12 @@ void DumpColumnList(const std::string& name, HWND list) {
       line += CellText(list, buffer, row, column);
     }
     Put(name, "row" + std::to_string(row), line);
-    RECT place{};
-    place.left = LVIR_LABEL;
-    buffer.Write(0, &place, sizeof place);
-    SendMessageW(list, LVM_GETITEMRECT, row, reinterpret_cast<LPARAM>(buffer.at(0)));
-    buffer.Read(0, &place, sizeof place);
-    MapWindowPoints(list, nullptr, reinterpret_cast<POINT*>(&place), 2);
     Put(name, "at" + std::to_string(row),
-        std::to_string((place.left + place.right) / 2) + " " +
-            std::to_string((place.top + place.bottom) / 2));
+        PartMiddle(list, LVM_GETITEMRECT, row, buffer, LVIR_LABEL));
   }
-  // Where the headers are, for a real click on one.
   for (int column = 0; column < columns; ++column) {
-    // The rectangle comes back through the other process's memory.
-    RECT place{};
-    SendMessageW(header, HDM_GETITEMRECT, column, reinterpret_cast<LPARAM>(buffer.at(0)));
-    buffer.Read(0, &place, sizeof place);
-    MapWindowPoints(header, nullptr, reinterpret_cast<POINT*>(&place), 2);
     Put(name, "header" + std::to_string(column),
-        std::to_string((place.left + place.right) / 2) + " " +
-            std::to_string((place.top + place.bottom) / 2));
+        PartMiddle(header, HDM_GETITEMRECT, column, buffer));
   }
 }
 
@@ -235,13 +235,7 @@ void DumpTabs(const std::string& name, HWND tabs) {
   RemoteBuffer buffer(tabs, sizeof(RECT));
   if (!buffer.ok()) return;
   for (int tab = 0; tab < count; ++tab) {
-    RECT place{};
-    SendMessageW(tabs, TCM_GETITEMRECT, tab, reinterpret_cast<LPARAM>(buffer.at(0)));
-    buffer.Read(0, &place, sizeof place);
-    MapWindowPoints(tabs, nullptr, reinterpret_cast<POINT*>(&place), 2);
-    Put(name, "tab" + std::to_string(tab),
-        std::to_string((place.left + place.right) / 2) + " " +
-            std::to_string((place.top + place.bottom) / 2));
+    Put(name, "tab" + std::to_string(tab), PartMiddle(tabs, TCM_GETITEMRECT, tab, buffer));
   }
 }
 

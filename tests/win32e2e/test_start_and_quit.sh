@@ -38,18 +38,20 @@ run_and_end() {  # DIR HOW
   press Return
   navigator_started "http://cafe.example/?s=new+york+&+co&lang=fr"
 
-  # Another category shows its alphabetically first engine. Of the two
-  # entries named Atlas the line finds the last, which has no logo (the
-  # button goes blank), no prefix and no advanced address.
-  pick_line cat_combo W
-  wait_until 5 eval 'dump Fendrel && [ "$(value eng_combo.items)" = "Atlas|Atlas" ]' ||
-    fail "the engines of Web: $(value eng_combo.items)"
-  expect cat_combo.text Web
-  expect eng_combo.text Atlas
-  expect img.visible 1
-  expect search_button.visible 0
-  expect adv_button.visible 0
-  [ "$(pixels_unlike Fendrel img "$LOGOS/bing.bmp")" -gt 500 ] || fail "the last logo still shows"
+  # Once is enough: another category shows its alphabetically first
+  # engine. Of the two entries named Atlas the line finds the last, which
+  # has no logo (the button goes blank), no prefix and no advanced address.
+  if [ "$2" = button ]; then
+    pick_line cat_combo W
+    wait_until 5 eval 'dump Fendrel && [ "$(value eng_combo.items)" = "Atlas|Atlas" ]' ||
+      fail "the engines of Web: $(value eng_combo.items)"
+    expect cat_combo.text Web
+    expect eng_combo.text Atlas
+    expect img.visible 1
+    expect search_button.visible 0
+    expect adv_button.visible 0
+    [ "$(pixels_unlike Fendrel img "$LOGOS/bing.bmp")" -gt 500 ] || fail "the last logo still shows"
+  fi
 
   case $2 in
     button) click_control Fendrel quit_button ;;
