@@ -2,7 +2,8 @@
 # The three windows of Fendrel.exe with the shipped settings, open together
 # under openbox: the main window with its logo, the setup window and the
 # editor on the first entry. Keeps the screenshot (windows-three-windows.png
-# in the artifacts) and ends the program the way a user does.
+# in the artifacts); closes the two tool windows by the system's close
+# command.
 source "$(dirname "$0")/lib.sh"
 start_wm
 # Installed where a Windows user would put it (C:\Fendrel), so the paths
@@ -54,8 +55,24 @@ done
 left=$((left > 12 ? left - 12 : 0)) top=$((top > 36 ? top - 36 : 0))
 shot windows-three-windows "$left" "$top" $((right + 12 - left)) $((bottom + 12 - top))
 
-click_control "$EDIT" Command3
-probe gone "$EDIT" 10 >/dev/null || fail "Cancel did not close the editor"
+# The system's close command (Alt+F4, as openbox sends it; neither window
+# has a close button) cancels the editor and closes the setup window, which
+# the next opening makes anew, with the About tab in front.
+click_control "$EDIT" Label3  # the focus back from the desktop
+wait_until 5 eval 'dump "$EDIT" && [ "$(value window.foreground)" = 1 ]' ||
+  fail "the editor did not get the focus"
+press alt+F4
+probe gone "$EDIT" 10 >/dev/null || fail "Alt+F4 did not close the editor"
+wait_until 5 eval 'dump "$SETUP" && [ "$(value window.foreground)" = 1 ]' ||
+  fail "the setup window did not get the focus back"
+expect window.enabled 1
+press alt+F4
+probe gone "$SETUP" 10 >/dev/null || fail "Alt+F4 did not close the setup window"
+wait_until 5 eval 'dump Fendrel && [ "$(value window.enabled)" = 1 ]' || fail "the main window stays disabled"
+click_control Fendrel setup_button
+probe wait "$SETUP" 10 >/dev/null || fail "the setup window did not open again"
+dump "$SETUP"
+expect SSTab1.sel 2
 click_control "$SETUP" Command4
 probe gone "$SETUP" 10 >/dev/null || fail "Done did not close the setup window"
 wait_until 5 eval 'dump Fendrel && [ "$(value window.enabled)" = 1 ]' || fail "the main window stays disabled"
