@@ -27,6 +27,10 @@ answer() {
   wait_hidden "$BOX"
 }
 
+# Room for the program and its logos, with some to spare: a sanitizer build of
+# the program is several times the size of a release one.
+room="$(($(du -sm "$FENDREL_BIN" | cut -f1) + $(du -sm "$FENDREL_SOURCE_DIR/data/logo" | cut -f1) + 8))m"
+
 make_old() { make_catalogue 20 >"$1/fendrel.ini"; cp "$1/fendrel.ini" "$E2E_WORK/old.ini"; }
 
 # A file that could not be read at start: no try can succeed, so the box says
@@ -43,7 +47,7 @@ wait_app_exit
 
 # A read-only file system: Retry fails again, "Quit without saving" ends the program.
 dir=$E2E_WORK/readonly
-scratch "$dir" size=32m,mode=0755
+scratch "$dir" "size=$room,mode=0755"
 make_app "$dir"
 make_old "$dir"
 mount -o remount,ro "$dir" || fail "remounting read-only"
@@ -59,7 +63,7 @@ cmp -s "$E2E_WORK/old.ini" "$dir/fendrel.ini" || fail "read-only: the old file c
 # A full file system: the save fails and leaves no partial file; Retry once
 # there is room saves the new file.
 dir=$E2E_WORK/full
-scratch "$dir" size=24m,mode=0755
+scratch "$dir" "size=$room,mode=0755"
 make_app "$dir"
 make_old "$dir"
 start_app "$dir" BROWSER=/bin/true
