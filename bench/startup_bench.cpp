@@ -1,10 +1,14 @@
-// Start-up to the first paint of the filled main window against a bare Qt
+// Start-up to the first paint of the filled main window against a bare
 // window that shows and quits, run alternately on the same display; wall time
 // and peak resident memory of each. Prints figures; asserts nothing.
 //
-//   startup_bench PROGRAM BARE_WINDOW [runs]
+//   startup_bench [--via LOADER] [--label TEXT] [--memory-goal RATIO]
+//                 PROGRAM BARE_WINDOW [runs]
 // PROGRAM is the program in its own folder (with fendrel.ini); it is run with
 // FENDREL_EXIT_AFTER_START=1, so it ends after its first paint without saving.
+// With --via both are started as "LOADER PROGRAM" (Wine's loader for Windows
+// programs: it becomes the Windows process, so its peak resident memory is
+// the program's own; the wineserver is not counted).
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -14,6 +18,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -26,12 +31,16 @@ struct Sample {
   bool ok = false;
 };
 
-Sample RunOnce(const char* program) {
+Sample RunOnce(const char* loader, const char* program) {
   const auto start = std::chrono::steady_clock::now();
   const pid_t child = fork();
   if (child == 0) {
     setenv("FENDREL_EXIT_AFTER_START", "1", 1);
-    execl(program, program, static_cast<char*>(nullptr));
+    if (loader != nullptr) {
+      execl(loader, loader, program, static_cast<char*>(nullptr));
+    } else {
+      execl(program, program, static_cast<char*>(nullptr));
+    }
     _exit(127);
   }
   int status = 0;
@@ -56,21 +65,41 @@ T Median(std::vector<T> values) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 3) {
-    std::fprintf(stderr, "usage: startup_bench PROGRAM BARE_WINDOW [runs]\n");
+  const char* loader = nullptr;
+  std::string label;
+  double memory_goal = 1.15;
+  int at = 1;
+  for (; at + 1 < argc && std::strncmp(argv[at], "--", 2) == 0; at += 2) {
+    const std::string option = argv[at];
+    if (option == "--via") {
+      loader = argv[at + 1];
+    } else if (option == "--label") {
+      label = argv[at + 1];
+    } else if (option == "--memory-goal") {
+      memory_goal = std::atof(argv[at + 1]);
+    } else {
+      break;
+    }
+  }
+  if (argc - at < 2) {
+    std::fprintf(stderr,
+                 "usage: startup_bench [--via LOADER] [--label TEXT] [--memory-goal RATIO] "
+                 "PROGRAM BARE_WINDOW [runs]\n");
     return 2;
   }
-  const int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 30;
+  const char* program = argv[at];
+  const char* bare = argv[at + 1];
+  const int runs = argc - at > 2 ? std::max(1, std::atoi(argv[at + 2])) : 30;
   std::vector<double> program_ms, bare_ms, program_cpu, bare_cpu;
   std::vector<long> program_kb, bare_kb;
   int failures = 0;
-  RunOnce(argv[1]);  // warm the file cache for both
-  RunOnce(argv[2]);
+  RunOnce(loader, program);  // warm the file cache for both
+  RunOnce(loader, bare);
   for (int run = 0; run < runs; ++run) {
     // Alternate the order so neither always runs second.
     for (int turn = 0; turn < 2; ++turn) {
       const bool program_turn = (run + turn) % 2 == 0;
-      const Sample sample = RunOnce(program_turn ? argv[1] : argv[2]);
+      const Sample sample = RunOnce(loader, program_turn ? program : bare);
       if (!sample.ok) ++failures;
       (program_turn ? program_ms : bare_ms).push_back(sample.ms);
       (program_turn ? program_cpu : bare_cpu).push_back(sample.cpu_ms);
@@ -79,11 +108,13 @@ int main(int argc, char** argv) {
   }
   const double pm = Median(program_ms), bm = Median(bare_ms);
   const double pk = Median(program_kb) / 1024.0, bk = Median(bare_kb) / 1024.0;
-  const char* platform = std::getenv("QT_QPA_PLATFORM");
-  const char* text = std::getenv("BARE_WINDOW_TEXT");
-  std::printf("startup_bench: %d runs each, %s, bare window %s\n", runs,
-              platform != nullptr ? platform : "on the X display",
-              text != nullptr && std::string(text) == "1" ? "with a line of text" : "empty");
+  if (label.empty()) {
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    const char* text = std::getenv("BARE_WINDOW_TEXT");
+    label = std::string(platform != nullptr ? platform : "on the X display") + ", bare window " +
+            (text != nullptr && std::string(text) == "1" ? "with a line of text" : "empty");
+  }
+  std::printf("startup_bench: %d runs each, %s\n", runs, label.c_str());
   std::printf("  start-up to first paint   program %.1f ms   bare window %.1f ms   ratio %.2f"
               "   (goal <= 1.10)\n",
               pm, bm, pm / bm);
@@ -91,8 +122,8 @@ int main(int argc, char** argv) {
   std::printf("  processor time (user+sys) program %.1f ms   bare window %.1f ms   ratio %.2f\n", pc,
               bc, pc / bc);
   std::printf("  peak resident memory      program %.1f MB   bare window %.1f MB   ratio %.2f"
-              "   (goal <= 1.15)\n",
-              pk, bk, pk / bk);
+              "   (goal <= %.2f)\n",
+              pk, bk, pk / bk, memory_goal);
   if (failures > 0) std::printf("  FAILED runs: %d\n", failures);
   return failures == 0 ? 0 : 1;
 }

@@ -1,0 +1,79 @@
+// A bare Windows window that quits right after its first paint: what start-up
+// costs before the program does anything of its own. With BARE_WINDOW_TEXT=1
+// it shows one line of text in a static control, so a font is made and text
+// drawn as well. Ends the way Fendrel.exe does with FENDREL_EXIT_AFTER_START:
+// on a timer set at the first paint, which comes once nothing waits for paint.
+//
+// With the argument --stay it stays until it is ended, out of the way: under
+// Wine it keeps the session's desktop process alive between measured runs, as
+// a Windows desktop always is.
+
+#include <windows.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <cwchar>
+
+namespace {
+
+constexpr UINT_PTR kEndTimer = 1;
+bool painted = false;
+bool stay = false;
+
+LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  switch (message) {
+    case WM_PAINT:
+      if (!painted && !stay) {
+        painted = true;
+        SetTimer(window, kEndTimer, 0, nullptr);
+      }
+      break;
+    case WM_TIMER:
+      if (wparam == kEndTimer) {
+        KillTimer(window, kEndTimer);
+        PostQuitMessage(0);
+        return 0;
+      }
+      break;
+    case WM_DESTROY:
+      PostQuitMessage(0);
+      return 0;
+    default:
+      break;
+  }
+  return DefWindowProcW(window, message, wparam, lparam);
+}
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR command_line, int) {
+  stay = command_line != nullptr && wcscmp(command_line, L"--stay") == 0;
+  WNDCLASSEXW window_class{};
+  window_class.cbSize = sizeof(window_class);
+  window_class.lpfnWndProc = &WindowProc;
+  window_class.hInstance = instance;
+  window_class.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
+  window_class.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+  window_class.lpszClassName = L"BareWindow";
+  RegisterClassExW(&window_class);
+
+  const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+  const int left = stay ? 700 : 200;
+  HWND window = CreateWindowExW(0, L"BareWindow", stay ? L"stay" : L"bare", style, left, 100, 213,
+                                121, nullptr, nullptr, instance, nullptr);
+  const char* text = std::getenv("BARE_WINDOW_TEXT");
+  if (text != nullptr && std::strcmp(text, "1") == 0) {
+    HWND label = CreateWindowExW(0, L"STATIC", L"Fendrel", WS_CHILD | WS_VISIBLE, 4, 4, 120, 16,
+                                 window, nullptr, instance, nullptr);
+    SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)),
+                 FALSE);
+  }
+  ShowWindow(window, SW_SHOW);
+
+  MSG message{};
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+  return 0;
+}
