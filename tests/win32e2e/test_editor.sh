@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # The editor of Fendrel.exe over the setup window: editing an entry, adding
-# one, the duplicate "ERROR" box that keeps what was typed, cancelling; the
-# main window shows the new entry after Done and fendrel.ini keeps it all
-# (Windows-1252 included). The three windows open together are the
-# screenshot docs/windows-three-windows.png is taken from.
+# one with a logo from the picker, the duplicate "ERROR" box that keeps what
+# was typed and picked, cancelling; the main window shows the new entry
+# after Done and fendrel.ini keeps it all (Windows-1252 included).
 source "$(dirname "$0")/lib.sh"
 start_wm
 APP=$W32_WORK/app
@@ -58,6 +57,18 @@ click_control "Add an entry" Text2
 type_text Web
 click_control "Add an entry" h_address
 type_text "http://zeta.example/"
+# The logo picker opens on the program's logo folder; the path it gives is
+# absolute (the settings file gets it as "\logo\google.bmp", a path under
+# the program's folder).
+click_control "Add an entry" Command4
+wait_until 10 eval '[ "$(probe box 0.1 | grep "^box.caption=")" = "box.caption=Choose Picture" ]' ||
+  fail "the logo picker did not open"
+type_text google.bmp
+press Return
+wait_until 10 eval 'dump "Add an entry" && [ -n "$(value pic_path.text)" ]' ||
+  fail "the picker gave no path"
+LOGO_PATH="$(windows_path "$APP")\logo\google.bmp"
+expect pic_path.text "$LOGO_PATH"
 click_control "Add an entry" Command1
 BOX=$(probe box 10 | grep -v "^box.window=") || fail "no box for a duplicate entry"
 check_eq "box.caption=ERROR
@@ -69,6 +80,7 @@ dump "Add an entry"
 expect Text1.text Atlas
 expect Text2.text Web
 expect h_address.text "http://zeta.example/"
+expect pic_path.text "$LOGO_PATH"
 click_control "Add an entry" Text1
 press ctrl+a
 type_text Zeta
