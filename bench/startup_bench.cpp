@@ -115,15 +115,17 @@ int main(int argc, char** argv) {
             (text != nullptr && std::string(text) == "1" ? "with a line of text" : "empty");
   }
   std::printf("startup_bench: %d runs each, %s\n", runs, label.c_str());
-  std::printf("  start-up to first paint   program %.1f ms   bare window %.1f ms   ratio %.2f"
-              "   (goal <= 1.10)\n",
-              pm, bm, pm / bm);
+  std::printf(
+      "  start-up to first paint   program %.1f ms   bare window %.1f ms   ratio %.2f"
+      "   (goal <= 1.10)\n",
+      pm, bm, pm / bm);
   const double pc = Median(program_cpu), bc = Median(bare_cpu);
-  std::printf("  processor time (user+sys) program %.1f ms   bare window %.1f ms   ratio %.2f\n", pc,
-              bc, pc / bc);
-  std::printf("  peak resident memory      program %.1f MB   bare window %.1f MB   ratio %.2f"
-              "   (goal <= %.2f)\n",
-              pk, bk, pk / bk, memory_goal);
+  std::printf("  processor time (user+sys) program %.1f ms   bare window %.1f ms   ratio %.2f\n",
+              pc, bc, pc / bc);
+  std::printf(
+      "  peak resident memory      program %.1f MB   bare window %.1f MB   ratio %.2f"
+      "   (goal <= %.2f)\n",
+      pk, bk, pk / bk, memory_goal);
   if (failures > 0) std::printf("  FAILED runs: %d\n", failures);
   return failures == 0 ? 0 : 1;
 }
