@@ -32,17 +32,7 @@ app=$work/app
 mkdir -p "$app"
 cp "$build/fendrel/fendrel" "$app/fendrel"
 cp -r "$src/data/logo" "$app/logo"
-{
-  printf '[general]\nstatusbar=1\nontop=0\nbrowser=NN\nleft=3000\ntop=1500\n'
-  printf '[history]\n1=new york\n2=weather\n3=\n4=\n5=\n[engines]\ntotal=100\nstartup=1\n'
-  logos=("$src"/data/logo/*.bmp)
-  for n in $(seq 1 100); do
-    logo=$(basename "${logos[n % ${#logos[@]}]}")
-    printf '[%d]\nname=Engine %d\ncat=Category %d\nhome=http://127.0.0.1:9/%d/\n' "$n" "$n" $((n % 9)) "$n"
-    printf 'adv=http://127.0.0.1:9/%d/adv\npre=http://127.0.0.1:9/%d/?q=\nsuf=\npic=\\logo\\%s\n' \
-      "$n" "$n" "$logo"
-  done
-} >"$app/fendrel.ini"
+"$src/bench/catalogue.sh" "$src/data/logo" >"$app/fendrel.ini"
 
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
 pids+=($!)
