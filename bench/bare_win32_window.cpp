@@ -4,11 +4,18 @@
 // drawn as well. Ends the way Fendrel.exe does with FENDREL_EXIT_AFTER_START:
 // on a timer set at the first paint, which comes once nothing waits for paint.
 //
+// Built as bare_win32_controls (BARE_COMMON_CONTROLS), it is made of the
+// common controls the program's windows use (version 6, by the program's
+// manifest) and shows a sorted drop-down list of 100 lines: the yardstick for
+// what any window of those controls costs.
+//
 // With the argument --stay it stays until it is ended, out of the way: under
 // Wine it keeps the session's desktop process alive between measured runs, as
 // a Windows desktop always is.
 
 #include <windows.h>
+// After windows.h.
+#include <commctrl.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -68,6 +75,19 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR command_line, int) {
     SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)),
                  FALSE);
   }
+#ifdef BARE_COMMON_CONTROLS
+  INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES};
+  InitCommonControlsEx(&controls);
+  HWND list = CreateWindowExW(0, L"COMBOBOX", L"",
+                              WS_CHILD | WS_VISIBLE | WS_VSCROLL | CBS_DROPDOWNLIST | CBS_SORT, 4,
+                              24, 120, 200, window, nullptr, instance, nullptr);
+  for (int line = 1; line <= 100; ++line) {
+    wchar_t text[32];
+    swprintf(text, 32, L"Engine %d", line);
+    SendMessageW(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
+  }
+  SendMessageW(list, CB_SETCURSEL, 0, 0);
+#endif
   ShowWindow(window, SW_SHOW);
 
   MSG message{};

@@ -30,7 +30,7 @@ windows_tree() {  # folder toolchain targets...
     -DCMAKE_EXE_LINKER_FLAGS_MINSIZEREL=-s -DFENDREL_TESTS=OFF >/dev/null
   cmake --build "$dir" -j2 --target "$@" >/dev/null
 }
-windows_tree "$build/x86_64" cmake/mingw-w64-x86_64.cmake Fendrel bare_win32_window
+windows_tree "$build/x86_64" cmake/mingw-w64-x86_64.cmake Fendrel bare_win32_window bare_win32_controls
 windows_tree "$build/i686" cmake/mingw-w64-i686.cmake Fendrel
 cmake -S "$src" -B "$build/native" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFENDREL_TESTS=OFF >/dev/null
 cmake --build "$build/native" -j2 --target startup_bench >/dev/null
@@ -86,11 +86,14 @@ sleep 2
 
 echo
 echo "== Start-up under Wine with a 100-entry catalogue against a bare Windows window"
-bench() {
+bench() {  # label [bare program]
   "$build/native/bench/startup_bench" --via "$wine" --memory-goal 1.10 --label "$1" \
-    "$app/Fendrel.exe" "$build/x86_64/bench/bare_win32_window.exe" "$runs" || true
+    "$app/Fendrel.exe" "$build/x86_64/bench/${2:-bare_win32_window}.exe" "$runs" || true
 }
 bench "Wine on Xvfb with openbox, bare window empty"
 # The same against a bare window that draws one line of text (a font made, text drawn).
 BARE_WINDOW_TEXT=1 bench "Wine on Xvfb with openbox, bare window with a line of text"
+# And against a bare window of the common controls (version 6) with a sorted
+# list of 100 lines: what the controls the program is made of cost by themselves.
+bench "Wine on Xvfb with openbox, bare window of the common controls" bare_win32_controls
 cmp -s "$work/fendrel.ini.before" "$app/fendrel.ini" || echo "  NOTE: fendrel.ini was rewritten"
