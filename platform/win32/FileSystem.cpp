@@ -37,12 +37,6 @@ std::wstring FolderOf(const std::wstring& path) {
   return path.substr(0, cut);
 }
 
-std::wstring Join(const std::wstring& folder, const std::wstring& name) {
-  const bool ends_in_separator =
-      !folder.empty() && (folder.back() == L'\\' || folder.back() == L'/');
-  return ends_in_separator ? folder + name : folder + L"\\" + name;
-}
-
 WriteResult Failure(const std::string& what, DWORD code) {
   return {false, what + ": " + SystemErrorText(code)};
 }
