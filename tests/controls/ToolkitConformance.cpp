@@ -14,8 +14,8 @@ void ToolkitConformance::TearDown() {
   toolkit_.reset();
 }
 
-BuiltWindow& ToolkitConformance::Build(const WindowSpec& spec) {
-  windows_.push_back(toolkit().Build(spec));
+BuiltWindow& ToolkitConformance::Build(const WindowLayout& layout) {
+  windows_.push_back(toolkit().Build(layout));
   return *windows_.back();
 }
 
@@ -73,10 +73,10 @@ bool GivesInterfaceOf(Control* control, Kind kind) {
 
 namespace {
 
-const WindowSpec& Described(const std::string& name) {
-  if (name == "setup") return SetupWindowSpec();
-  if (name == "edit") return EditWindowSpec();
-  return MainWindowSpec();
+const WindowLayout& Described(const std::string& name) {
+  if (name == "setup") return SetupWindowLayout();
+  if (name == "edit") return EditWindowLayout();
+  return MainWindowLayout();
 }
 
 std::vector<std::string> Lines(DropList& list) {
@@ -95,11 +95,11 @@ std::vector<std::string> Column(ColumnList& list, int column) {
 // its kind and the state it was described with.
 TEST_P(ToolkitConformance, EveryDescribedControlIsBuiltAsDescribed) {
   for (const std::string window_name : {"main", "setup", "edit"}) {
-    const WindowSpec& spec = Described(window_name);
-    BuiltWindow& window = Build(spec);
-    EXPECT_EQ(window.Spec().name, window_name);
-    EXPECT_EQ(window.Frame().Caption(), spec.caption) << window_name;
-    for (const ControlSpec& described : spec.controls) {
+    const WindowLayout& layout = Described(window_name);
+    BuiltWindow& window = Build(layout);
+    EXPECT_EQ(window.Layout().name, window_name);
+    EXPECT_EQ(window.Frame().Caption(), layout.caption) << window_name;
+    for (const ControlLayout& described : layout.controls) {
       SCOPED_TRACE(window_name + "." + described.name);
       Control* control = window.Find(described.name);
       ASSERT_TRUE(GivesInterfaceOf(control, described.kind));
@@ -126,7 +126,7 @@ TEST_P(ToolkitConformance, EveryDescribedControlIsBuiltAsDescribed) {
 }
 
 TEST_P(ToolkitConformance, DropListKeepsItselfInTheLocaleOrderAndReportsNoChangeFromCode) {
-  BuiltWindow& window = Build(MainWindowSpec());
+  BuiltWindow& window = Build(MainWindowLayout());
   auto& list = window.Get<DropList>("cat_combo");
   int reports = 0;
   list.OnUserChoice([&] { ++reports; });
@@ -147,7 +147,7 @@ TEST_P(ToolkitConformance, DropListKeepsItselfInTheLocaleOrderAndReportsNoChange
 }
 
 TEST_P(ToolkitConformance, KeywordBoxKeepsTheTypedTextWhenItsListIsReplaced) {
-  BuiltWindow& window = Build(MainWindowSpec());
+  BuiltWindow& window = Build(MainWindowLayout());
   auto& box = window.Get<KeywordBox>("Searchstring");
   int enters = 0;
   box.OnEnter([&] { ++enters; });
@@ -163,7 +163,7 @@ TEST_P(ToolkitConformance, KeywordBoxKeepsTheTypedTextWhenItsListIsReplaced) {
 }
 
 TEST_P(ToolkitConformance, ChoiceBoxKeepsItsOrderAndTextAndReportsNothingFromCode) {
-  BuiltWindow& window = Build(SetupWindowSpec());
+  BuiltWindow& window = Build(SetupWindowLayout());
   auto& box = window.Get<ChoiceBox>("total");
   int choices = 0;
   box.OnChoice([&] { ++choices; });
@@ -200,7 +200,7 @@ TEST_P(ToolkitConformance, ColumnListPutsEachRowWhereTheKeyOrderSays) {
       {true, "2,1,0", {"2", "3", "7", "5", "4", "6", "1"}},
       {true, "0", {"1", "2", "3", "4", "5", "6", "7"}},
   };
-  BuiltWindow& window = Build(SetupWindowSpec());
+  BuiltWindow& window = Build(SetupWindowLayout());
   auto& list = window.Get<ColumnList>("E_list");
   for (const SortCase& sort : cases) {
     SCOPED_TRACE(sort.keys + (sort.sorted ? " sorted" : " unsorted"));
@@ -215,7 +215,7 @@ TEST_P(ToolkitConformance, ColumnListPutsEachRowWhereTheKeyOrderSays) {
 }
 
 TEST_P(ToolkitConformance, ColumnListKeepsItsSortStateColoursAndSelectionQuietly) {
-  BuiltWindow& window = Build(SetupWindowSpec());
+  BuiltWindow& window = Build(SetupWindowLayout());
   auto& list = window.Get<ColumnList>("E_list");
   int selections = 0;
   list.OnRowSelected([&](int) { ++selections; });
@@ -254,7 +254,7 @@ TEST_P(ToolkitConformance, ColumnListKeepsItsSortStateColoursAndSelectionQuietly
 }
 
 TEST_P(ToolkitConformance, OptionButtonsOfAContainerExcludeEachOtherAndCanAllBeUnselected) {
-  BuiltWindow& window = Build(SetupWindowSpec());
+  BuiltWindow& window = Build(SetupWindowLayout());
   auto& explorer = window.Get<OptionButton>("Option1");
   auto& navigator = window.Get<OptionButton>("Option2");
   int clicks = 0;
@@ -279,7 +279,7 @@ TEST_P(ToolkitConformance, OptionButtonsOfAContainerExcludeEachOtherAndCanAllBeU
 }
 
 TEST_P(ToolkitConformance, ControlsKeepTheirOwnVisibleAndEnabledFlags) {
-  BuiltWindow& window = Build(EditWindowSpec());
+  BuiltWindow& window = Build(EditWindowLayout());
   auto& box = window.Get<TextBox>("Text1");
   EXPECT_TRUE(box.IsVisible());  // shown, though its window is not
   box.SetVisible(false);
@@ -294,7 +294,7 @@ TEST_P(ToolkitConformance, ControlsKeepTheirOwnVisibleAndEnabledFlags) {
   auto& label = window.Get<Label>("Label3");
   label.SetText("two\rlines\r\nand\nmore");
   EXPECT_EQ(label.Text(), "two\rlines\r\nand\nmore");
-  auto& tabs = Build(SetupWindowSpec()).Get<Tabs>("SSTab1");
+  auto& tabs = Build(SetupWindowLayout()).Get<Tabs>("SSTab1");
   tabs.SetCurrent(1);
   EXPECT_EQ(tabs.Current(), 1);
   tabs.SetCurrent(0);
@@ -302,7 +302,7 @@ TEST_P(ToolkitConformance, ControlsKeepTheirOwnVisibleAndEnabledFlags) {
 }
 
 TEST_P(ToolkitConformance, WindowStateRoundTrips) {
-  BuiltWindow& window = Build(MainWindowSpec());
+  BuiltWindow& window = Build(MainWindowLayout());
   Window& frame = window.Frame();
   frame.SetCaption(
       "Fendrel \xE2\x80\x93 Pr\xC3\xBC"
@@ -339,7 +339,7 @@ TEST_P(ToolkitConformance, WindowStateRoundTrips) {
 // A handler may let its own window go; the window stays usable until the
 // handler has returned.
 TEST_P(ToolkitConformance, DisposingAWindowInsideItsOwnHandlerIsSafe) {
-  std::unique_ptr<BuiltWindow> window = toolkit().Build(EditWindowSpec());
+  std::unique_ptr<BuiltWindow> window = toolkit().Build(EditWindowLayout());
   BuiltWindow* built = window.get();
   auto& ok = built->Get<Button>("Command1");
   bool ran = false;
@@ -361,7 +361,7 @@ TEST_P(ToolkitConformance, DisposingAWindowInsideItsOwnHandlerIsSafe) {
   EXPECT_EQ(caption_after, "Going");
   EXPECT_TRUE(enabled_after);
   // The toolkit goes on building and showing windows.
-  BuiltWindow& next = Build(EditWindowSpec());
+  BuiltWindow& next = Build(EditWindowLayout());
   next.Frame().Show();
   Settle();
   EXPECT_TRUE(next.Frame().IsVisible());

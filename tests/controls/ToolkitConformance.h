@@ -30,7 +30,7 @@ class ToolkitConformance : public ::testing::TestWithParam<ToolkitHarness> {
   void TearDown() override;
 
   Toolkit& toolkit() { return *toolkit_; }
-  BuiltWindow& Build(const WindowSpec& spec);
+  BuiltWindow& Build(const WindowLayout& layout);
   void Settle();
 
  private:
@@ -43,7 +43,7 @@ std::string HarnessName(const ::testing::TestParamInfo<ToolkitHarness>& info);
 inline void PrintTo(const ToolkitHarness& harness, std::ostream* out) { *out << harness.name; }
 
 // True when the control gives the interface its kind stands for, and no more
-// specific one (a push button is no picture button, a check box no option).
+// narrower one (a push button is no picture button, a check box no option).
 bool GivesInterfaceOf(Control* control, Kind kind);
 
 }  // namespace fendrel::ui::conformance

@@ -41,8 +41,8 @@ int FakeTextOrder(const std::string& a, const std::string& b) {
 
 // --- controls ----------------------------------------------------------------
 
-FakeControl::FakeControl(FakeWindow& window, const ui::ControlSpec& spec)
-    : window_(window), spec_(spec), visible_(spec.visible), enabled_(spec.enabled) {}
+FakeControl::FakeControl(FakeWindow& window, const ui::ControlLayout& layout)
+    : window_(window), layout_(layout), visible_(layout.visible), enabled_(layout.enabled) {}
 
 void FakeControl::Focus() { window_.SetFocused(this); }
 
@@ -131,8 +131,8 @@ bool FakeButton::UserClick() {
   return true;
 }
 
-FakeCheckBox::FakeCheckBox(FakeWindow& window, const ui::ControlSpec& spec)
-    : FakeControl(window, spec), checked_(spec.checked) {}
+FakeCheckBox::FakeCheckBox(FakeWindow& window, const ui::ControlLayout& layout)
+    : FakeControl(window, layout), checked_(layout.checked) {}
 
 bool FakeCheckBox::UserClick() {
   if (!Reachable()) return false;
@@ -144,9 +144,9 @@ bool FakeCheckBox::UserClick() {
 void FakeOptionButton::SetChecked(bool checked) {
   // The others of its container give way.
   if (checked) {
-    for (const ui::ControlSpec& other : window_.Spec().controls) {
-      if (other.kind == ui::Kind::OptionButton && other.name != Spec().name &&
-          other.container == Spec().container) {
+    for (const ui::ControlLayout& other : window_.Layout().controls) {
+      if (other.kind == ui::Kind::OptionButton && other.name != Layout().name &&
+          other.container == Layout().container) {
         window_.Fake<FakeOptionButton>(other.name).checked_ = false;
       }
     }
@@ -161,11 +161,11 @@ bool FakeOptionButton::UserClick() {
   return true;
 }
 
-FakeLabel::FakeLabel(FakeWindow& window, const ui::ControlSpec& spec)
-    : FakeControl(window, spec), text_(spec.caption) {}
+FakeLabel::FakeLabel(FakeWindow& window, const ui::ControlLayout& layout)
+    : FakeControl(window, layout), text_(layout.caption) {}
 
-FakeColumnList::FakeColumnList(FakeWindow& window, const ui::ControlSpec& spec)
-    : FakeControl(window, spec), columns_(static_cast<int>(spec.items.size())) {}
+FakeColumnList::FakeColumnList(FakeWindow& window, const ui::ControlLayout& layout)
+    : FakeControl(window, layout), columns_(static_cast<int>(layout.items.size())) {}
 
 void FakeColumnList::Clear() {
   rows_.clear();
@@ -221,63 +221,63 @@ void FakeColumnList::UserDoubleClick(int row) {
   if (on_double_) on_double_(row);
 }
 
-FakeTabs::FakeTabs(FakeWindow& window, const ui::ControlSpec& spec)
-    : FakeControl(window, spec), current_(spec.current < 0 ? 0 : spec.current) {}
+FakeTabs::FakeTabs(FakeWindow& window, const ui::ControlLayout& layout)
+    : FakeControl(window, layout), current_(layout.current < 0 ? 0 : layout.current) {}
 
 // --- windows -----------------------------------------------------------------
 
 namespace {
 
-std::unique_ptr<FakeControl> MakeControl(FakeWindow& window, const ui::ControlSpec& spec) {
-  switch (spec.kind) {
+std::unique_ptr<FakeControl> MakeControl(FakeWindow& window, const ui::ControlLayout& layout) {
+  switch (layout.kind) {
     case ui::Kind::DropList:
-      return std::make_unique<FakeDropList>(window, spec);
+      return std::make_unique<FakeDropList>(window, layout);
     case ui::Kind::KeywordBox:
-      return std::make_unique<FakeKeywordBox>(window, spec);
+      return std::make_unique<FakeKeywordBox>(window, layout);
     case ui::Kind::ChoiceBox:
-      return std::make_unique<FakeChoiceBox>(window, spec);
+      return std::make_unique<FakeChoiceBox>(window, layout);
     case ui::Kind::TextBox:
-      return std::make_unique<FakeTextBox>(window, spec);
+      return std::make_unique<FakeTextBox>(window, layout);
     case ui::Kind::PushButton:
-      return std::make_unique<FakeButton>(window, spec);
+      return std::make_unique<FakeButton>(window, layout);
     case ui::Kind::PictureButton: {
-      auto button = std::make_unique<FakePictureButton>(window, spec);
-      button->ShowArt(spec.art);
+      auto button = std::make_unique<FakePictureButton>(window, layout);
+      button->ShowArt(layout.art);
       return button;
     }
     case ui::Kind::CheckBox:
-      return std::make_unique<FakeCheckBox>(window, spec);
+      return std::make_unique<FakeCheckBox>(window, layout);
     case ui::Kind::OptionButton:
-      return std::make_unique<FakeOptionButton>(window, spec);
+      return std::make_unique<FakeOptionButton>(window, layout);
     case ui::Kind::Label:
-      return std::make_unique<FakeLabel>(window, spec);
+      return std::make_unique<FakeLabel>(window, layout);
     case ui::Kind::Picture:
     case ui::Kind::Image: {
-      auto image = std::make_unique<FakeImage>(window, spec);
-      image->ShowArt(spec.art);
+      auto image = std::make_unique<FakeImage>(window, layout);
+      image->ShowArt(layout.art);
       return image;
     }
     case ui::Kind::ColumnList:
-      return std::make_unique<FakeColumnList>(window, spec);
+      return std::make_unique<FakeColumnList>(window, layout);
     case ui::Kind::Tabs:
-      return std::make_unique<FakeTabs>(window, spec);
+      return std::make_unique<FakeTabs>(window, layout);
     case ui::Kind::Frame:
     case ui::Kind::Panel:
-      return std::make_unique<FakeContainer>(window, spec);
+      return std::make_unique<FakeContainer>(window, layout);
   }
   return nullptr;
 }
 
 }  // namespace
 
-FakeWindow::FakeWindow(FakeToolkit& toolkit, const ui::WindowSpec& spec)
+FakeWindow::FakeWindow(FakeToolkit& toolkit, const ui::WindowLayout& layout)
     : toolkit_(toolkit),
-      spec_(spec),
-      caption_(spec.caption),
-      place_{Pixels(spec.client.left), Pixels(spec.client.top)},
-      width_(Pixels(spec.client.width)),
-      height_(Pixels(spec.client.height)) {
-  for (const ui::ControlSpec& control : spec.controls) {
+      layout_(layout),
+      caption_(layout.caption),
+      place_{Pixels(layout.client.left), Pixels(layout.client.top)},
+      width_(Pixels(layout.client.width)),
+      height_(Pixels(layout.client.height)) {
+  for (const ui::ControlLayout& control : layout.controls) {
     controls_.emplace(control.name, MakeControl(*this, control));
   }
 }
@@ -327,8 +327,8 @@ void FakeWindow::UserHover(const std::string& control_name) {
 
 FakeToolkit::~FakeToolkit() { disposed_.clear(); }
 
-std::unique_ptr<ui::BuiltWindow> FakeToolkit::Build(const ui::WindowSpec& spec) {
-  auto window = std::make_unique<FakeWindow>(*this, spec);
+std::unique_ptr<ui::BuiltWindow> FakeToolkit::Build(const ui::WindowLayout& layout) {
+  auto window = std::make_unique<FakeWindow>(*this, layout);
   windows_.push_back(window.get());
   return window;
 }

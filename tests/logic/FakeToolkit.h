@@ -26,7 +26,7 @@ int FakeTextOrder(const std::string& a, const std::string& b);
 
 class FakeControl : public virtual ui::Control {
  public:
-  FakeControl(FakeWindow& window, const ui::ControlSpec& spec);
+  FakeControl(FakeWindow& window, const ui::ControlLayout& layout);
 
   void SetVisible(bool visible) override { visible_ = visible; }
   bool IsVisible() const override { return visible_; }
@@ -36,7 +36,7 @@ class FakeControl : public virtual ui::Control {
   bool HasFocus() const override;
   void SendToBack() override { ++sent_to_back_; }
 
-  const ui::ControlSpec& Spec() const { return spec_; }
+  const ui::ControlLayout& Layout() const { return layout_; }
   int SentToBack() const { return sent_to_back_; }
   // Whether the user can reach it: shown and enabled in a shown, enabled window.
   bool Reachable() const;
@@ -45,7 +45,7 @@ class FakeControl : public virtual ui::Control {
   FakeWindow& window_;
 
  private:
-  const ui::ControlSpec& spec_;
+  const ui::ControlLayout& layout_;
   bool visible_;
   bool enabled_;
   int sent_to_back_ = 0;
@@ -158,7 +158,7 @@ class FakePictureButton : public FakeButton, public FakePicture, public ui::Pict
 
 class FakeCheckBox : public FakeControl, public virtual ui::CheckBox {
  public:
-  FakeCheckBox(FakeWindow& window, const ui::ControlSpec& spec);
+  FakeCheckBox(FakeWindow& window, const ui::ControlLayout& layout);
   bool Checked() const override { return checked_; }
   void SetChecked(bool checked) override { checked_ = checked; }
   void OnClick(std::function<void()> handler) override { on_click_ = std::move(handler); }
@@ -183,7 +183,7 @@ class FakeOptionButton : public FakeCheckBox, public ui::OptionButton {
 
 class FakeLabel : public FakeControl, public ui::Label {
  public:
-  FakeLabel(FakeWindow& window, const ui::ControlSpec& spec);
+  FakeLabel(FakeWindow& window, const ui::ControlLayout& layout);
   std::string Text() const override { return text_; }
   void SetText(const std::string& text) override { text_ = text; }
 
@@ -198,7 +198,7 @@ class FakeImage : public FakeControl, public FakePicture, public ui::Image {
 
 class FakeColumnList : public FakeControl, public ui::ColumnList {
  public:
-  FakeColumnList(FakeWindow& window, const ui::ControlSpec& spec);
+  FakeColumnList(FakeWindow& window, const ui::ControlLayout& layout);
   void Clear() override;
   void SetRowColour(ui::Rgb colour) override { colour_ = colour; }
   void AddRow(const std::string& tab_separated) override;
@@ -238,7 +238,7 @@ class FakeColumnList : public FakeControl, public ui::ColumnList {
 
 class FakeTabs : public FakeControl, public ui::Tabs {
  public:
-  FakeTabs(FakeWindow& window, const ui::ControlSpec& spec);
+  FakeTabs(FakeWindow& window, const ui::ControlLayout& layout);
   int Current() const override { return current_; }
   void SetCurrent(int page) override { current_ = page; }
 
@@ -254,12 +254,12 @@ class FakeContainer : public FakeControl {
 
 class FakeWindow : public ui::BuiltWindow, public ui::Window {
  public:
-  FakeWindow(FakeToolkit& toolkit, const ui::WindowSpec& spec);
+  FakeWindow(FakeToolkit& toolkit, const ui::WindowLayout& layout);
   ~FakeWindow() override;
 
   // BuiltWindow
   ui::Window& Frame() override { return *this; }
-  const ui::WindowSpec& Spec() const override { return spec_; }
+  const ui::WindowLayout& Layout() const override { return layout_; }
   ui::Control* Find(std::string_view name) override;
   void OnHover(std::function<void(const std::string&)> handler) override {
     on_hover_ = std::move(handler);
@@ -291,7 +291,7 @@ class FakeWindow : public ui::BuiltWindow, public ui::Window {
   ui::Window* Owner() const { return owner_; }
   FakeControl* Focused() const { return focused_; }
   void SetFocused(FakeControl* control) { focused_ = control; }
-  const std::string& Name() const { return spec_.name; }
+  const std::string& Name() const { return layout_.name; }
   int Shows() const { return shows_; }
   int Resizes() const { return resizes_; }
   FakeToolkit& Toolkit() { return toolkit_; }
@@ -302,7 +302,7 @@ class FakeWindow : public ui::BuiltWindow, public ui::Window {
 
  private:
   FakeToolkit& toolkit_;
-  const ui::WindowSpec& spec_;
+  const ui::WindowLayout& layout_;
   std::map<std::string, std::unique_ptr<FakeControl>, std::less<>> controls_;
   std::string caption_;
   bool visible_ = false;
@@ -324,7 +324,7 @@ class FakeToolkit : public ui::Toolkit {
   FakeToolkit(UserPrompt& prompt, FileDialog& files) : prompt_(prompt), files_(files) {}
   ~FakeToolkit() override;
 
-  std::unique_ptr<ui::BuiltWindow> Build(const ui::WindowSpec& spec) override;
+  std::unique_ptr<ui::BuiltWindow> Build(const ui::WindowLayout& layout) override;
   void Dispose(std::unique_ptr<ui::BuiltWindow> window) override;
   void OnActiveWindowChanged(std::function<void(ui::Window*)> handler) override {
     on_active_ = std::move(handler);

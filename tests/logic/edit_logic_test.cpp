@@ -15,7 +15,7 @@ TEST_F(EditLogic, OpensCaptionedAndFilledByMode) {
   folder.WriteLogo("a.bmp", {10, 20, 30});
   std::vector<EngineEntry> entries = NumberedEntries(2);
   entries[1].logo = "\\logo\\a.bmp";
-  Start(SpecWith(entries, "2"));
+  Start(ContentWith(entries, "2"));
   OpenSetup();
   ClickEdit();
   EXPECT_EQ(EditWin().Caption(), "Edit an entry");
@@ -50,7 +50,7 @@ TEST_F(EditLogic, DuplicateTestComparesNameAndCategoryExactly) {
     ProgramRecord own_record;
     ScriptedServices own_services(own_record);
     FakeToolkit kit(own_services.prompt, own_services.files);
-    own.WriteIni(SpecWith({Entry("Atlas", "Web"), Entry("Beacon", "Web")}));
+    own.WriteIni(ContentWith({Entry("Atlas", "Web"), Entry("Beacon", "Web")}));
     own_record.ProgramDir = own.Path();
     {
       WindowSet windows(own_record, kit, own_services.Get());
@@ -70,7 +70,7 @@ TEST_F(EditLogic, DuplicateTestComparesNameAndCategoryExactly) {
 }
 
 TEST_F(EditLogic, EditingWithoutChangesIsAcceptedAndRebuildsTheList) {
-  Start(SpecWith({Entry("", ""), Entry("Beacon", "Web")}, "1"));
+  Start(ContentWith({Entry("", ""), Entry("Beacon", "Web")}, "1"));
   OpenSetup();
   ClickEdit();
   Ok();
@@ -90,7 +90,7 @@ TEST_F(EditLogic, EditingWithoutChangesIsAcceptedAndRebuildsTheList) {
 
 TEST_F(EditLogic, DuplicateMessageLeavesEveryTextInPlaceAPickedPathIncluded) {
   const std::string logo = folder.WriteLogo("pick.bmp", {1, 2, 3});
-  Start(SpecWith({Entry("Atlas", "Web")}));
+  Start(ContentWith({Entry("Atlas", "Web")}));
   OpenSetup();
   ClickAdd();
   TypeEntry(Entry("Atlas", "Web", "h", "a", "p", "s"));
@@ -104,7 +104,7 @@ TEST_F(EditLogic, DuplicateMessageLeavesEveryTextInPlaceAPickedPathIncluded) {
 }
 
 TEST_F(EditLogic, AddingToTwelveGivesTheCurrentSelectedThirteenth) {
-  Start(SpecWith(NumberedEntries(12), "4"));
+  Start(ContentWith(NumberedEntries(12), "4"));
   OpenSetup();
   ClickAdd();
   TypeEntry(Entry("Thirteen", "Cat 13"));
@@ -119,7 +119,7 @@ TEST_F(EditLogic, AddingToTwelveGivesTheCurrentSelectedThirteenth) {
 }
 
 TEST_F(EditLogic, CancelAndTheCloseCommandChangeNothingAndRebuildNothing) {
-  Start(SpecWith(NumberedEntries(3), "1"));
+  Start(ContentWith(NumberedEntries(3), "1"));
   OpenSetup();
   List().UserClickHeader(2);
   List().UserSelectRow(1);
@@ -148,7 +148,7 @@ TEST_F(EditLogic, CancelAndTheCloseCommandChangeNothingAndRebuildNothing) {
 TEST_F(EditLogic, LogoPickerDrivesTheDialogAndCancellingChangesNothing) {
   const std::string logo = folder.WriteLogo("pick.bmp", {1, 2, 3});
   folder.WriteFile(folder.Path() + "/logo/not-a-picture.bmp", "hello");
-  Start(SpecWith(NumberedEntries(1)));
+  Start(ContentWith(NumberedEntries(1)));
   OpenSetup();
   ClickEdit();
   services.files.Queue(std::nullopt);
@@ -177,7 +177,7 @@ TEST_F(EditLogic, LogoPickerDrivesTheDialogAndCancellingChangesNothing) {
 }
 
 TEST_F(EditLogic, AHundredAndFirstEntryIsRefused) {
-  Start(SpecWith(NumberedEntries(100)));
+  Start(ContentWith(NumberedEntries(100)));
   OpenSetup();
   ASSERT_TRUE(SetupButton("Command6").UserClick());
   ASSERT_EQ(services.prompt.asked.size(), 1u);
@@ -188,7 +188,7 @@ TEST_F(EditLogic, AHundredAndFirstEntryIsRefused) {
 }
 
 TEST_F(EditLogic, OkWithNoResultPendingNeverClosesAsIfSaved) {
-  Start(SpecWith(NumberedEntries(2)));
+  Start(ContentWith(NumberedEntries(2)));
   OpenSetup();
   ClickEdit();
   Box("Text1").UserType("Changed");
@@ -197,12 +197,13 @@ TEST_F(EditLogic, OkWithNoResultPendingNeverClosesAsIfSaved) {
   EXPECT_TRUE(EditWin().IsVisible());
   EXPECT_EQ(record.Catalogue.Entry(1).name, "Engine 1");
   ASSERT_EQ(services.prompt.asked.size(), 1u);
-  EXPECT_EQ(services.prompt.asked[0].text,
-            "This entry can no longer be saved from here.\rPress Cancel, then open the entry again.");
+  EXPECT_EQ(
+      services.prompt.asked[0].text,
+      "This entry can no longer be saved from here.\rPress Cancel, then open the entry again.");
 }
 
 TEST_F(EditLogic, HelpBarFollowsTheOptionAtEachOpeningAndNamesControls) {
-  Start(SpecWith(NumberedEntries(1)));
+  Start(ContentWith(NumberedEntries(1)));
   OpenSetup();
   ClickEdit();
   auto& bar = In<FakeLabel>("edit", "Label3");

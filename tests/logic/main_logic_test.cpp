@@ -14,7 +14,7 @@ using Strings = std::vector<std::string>;
 // Two categories differing only in letter case, an entry without category,
 // entries lacking a home, advanced or prefix address, and logos that load,
 // one that does not and none.
-IniContent CatalogueSpec(const FixtureFolder& folder) {
+IniContent CatalogueContent(const FixtureFolder& folder) {
   folder.WriteLogo("green.bmp", {0, 200, 0});
   folder.WriteLogo("red.bmp", {220, 0, 0});
   IniContent content;
@@ -37,7 +37,7 @@ IniContent CatalogueSpec(const FixtureFolder& folder) {
 class MainLogic : public LogicFixture {};
 
 TEST_F(MainLogic, StartShowsTheStartupEntryOnce) {
-  Start(CatalogueSpec(folder));
+  Start(CatalogueContent(folder));
 
   EXPECT_EQ(Categories().Lines(), (Strings{"Reference", "reference", "Web"}));
   EXPECT_EQ(Categories().CurrentText(), "Web");
@@ -57,7 +57,7 @@ TEST_F(MainLogic, StartShowsTheStartupEntryOnce) {
 }
 
 TEST_F(MainLogic, ChoosingACategoryShowsItsFirstEngine) {
-  Start(CatalogueSpec(folder));
+  Start(CatalogueContent(folder));
   Categories().UserChoose("Reference");
   EXPECT_EQ(Engines().Lines(), (Strings{"Britannica", "Wikipedia"}));
   EXPECT_EQ(Engines().CurrentText(), "Britannica");
@@ -66,7 +66,7 @@ TEST_F(MainLogic, ChoosingACategoryShowsItsFirstEngine) {
 }
 
 TEST_F(MainLogic, SearchComposesTheAddressAndRemembersTheKeywords) {
-  Start(CatalogueSpec(folder));
+  Start(CatalogueContent(folder));
   Keywords().UserType("new  york & co?");
   Keywords().UserPressEnter();
   ASSERT_EQ(services.opener.Addresses(), (Strings{"http://b.test/s?q=new++york+&+co?&form=x"}));
@@ -75,7 +75,7 @@ TEST_F(MainLogic, SearchComposesTheAddressAndRemembersTheKeywords) {
 }
 
 TEST_F(MainLogic, AnActionEntryDeletedSinceReadsAsNoEntry) {
-  Start(CatalogueSpec(folder));
+  Start(CatalogueContent(folder));
   Keywords().UserType("foo bar");
   Keywords().UserPressEnter();  // ActionEngine 2
   OpenSetup();
@@ -93,7 +93,7 @@ TEST_F(MainLogic, AnActionEntryDeletedSinceReadsAsNoEntry) {
 }
 
 TEST_F(MainLogic, EnterSearchesEvenWithTheSearchButtonHidden) {
-  Start(CatalogueSpec(folder));
+  Start(CatalogueContent(folder));
   Categories().UserChoose("reference");  // wiki: no prefix
   EXPECT_FALSE(Button("search_button").IsVisible());
   Keywords().UserType("x y");
@@ -103,7 +103,7 @@ TEST_F(MainLogic, EnterSearchesEvenWithTheSearchButtonHidden) {
 }
 
 TEST_F(MainLogic, HomeAndAdvancedPagesOpenTheirAddressesAndLeaveTheKeywordsAlone) {
-  Start(CatalogueSpec(folder));
+  Start(CatalogueContent(folder));
   Engines().UserChoose("Google");
   Keywords().UserType("typed");
   ASSERT_TRUE(Button("img").UserClick());
@@ -114,7 +114,7 @@ TEST_F(MainLogic, HomeAndAdvancedPagesOpenTheirAddressesAndLeaveTheKeywordsAlone
 }
 
 TEST_F(MainLogic, HistoryKeepsFiveDistinctNewestFirst) {
-  Start(CatalogueSpec(folder));
+  Start(CatalogueContent(folder));
   for (const char* keyword : {"a", "b", "c", "A", "d", "b", "e", ""}) {
     Keywords().UserType(keyword);
     Keywords().UserPressEnter();
@@ -124,7 +124,7 @@ TEST_F(MainLogic, HistoryKeepsFiveDistinctNewestFirst) {
 }
 
 TEST_F(MainLogic, EmptyCatalogueLeavesListsEmptyAndActionButtonsHidden) {
-  Start(SpecWith({}));
+  Start(ContentWith({}));
   EXPECT_EQ(Categories().Count(), 0);
   EXPECT_EQ(Engines().Count(), 0);
   for (const char* name : {"img", "adv_button", "search_button"}) {
@@ -136,7 +136,7 @@ TEST_F(MainLogic, EmptyCatalogueLeavesListsEmptyAndActionButtonsHidden) {
 }
 
 TEST_F(MainLogic, NoCategoryShownLeavesTheUsersNextCategoryChoiceWorking) {
-  IniContent content = CatalogueSpec(folder);
+  IniContent content = CatalogueContent(folder);
   content.startup = "5";  // Loose: no category
   Start(content);
   EXPECT_EQ(Categories().Current(), -1);
@@ -161,7 +161,7 @@ TEST_F(MainLogic, PlacementFollowsTheSettingsAndStaysReachable) {
     ProgramRecord own_record;
     ScriptedServices own_services(own_record);
     FakeToolkit kit(own_services.prompt, own_services.files);
-    IniContent content = SpecWith(NumberedEntries(1));
+    IniContent content = ContentWith(NumberedEntries(1));
     content.left = row.left;
     content.top = row.top;
     own.WriteIni(content);
@@ -174,7 +174,7 @@ TEST_F(MainLogic, PlacementFollowsTheSettingsAndStaysReachable) {
 
 TEST_F(MainLogic, NoBrowserFoundIsToldAndStartUpGoesOn) {
   registry = std::make_unique<FakeRegistry>();
-  Start(CatalogueSpec(folder));
+  Start(CatalogueContent(folder));
   ASSERT_EQ(services.prompt.asked.size(), 1u);
   EXPECT_EQ(services.prompt.asked[0].text,
             "Both Netscape Navigator\rand Internet Explorer are\rnot found on your "
@@ -190,7 +190,7 @@ TEST_F(MainLogic, QuitAndCloseSaveTheSameFileOnceAndEnd) {
     ProgramRecord own_record;
     ScriptedServices own_services(own_record);
     FakeToolkit kit(own_services.prompt, own_services.files);
-    IniContent content = CatalogueSpec(own);
+    IniContent content = CatalogueContent(own);
     own.WriteIni(content);
     own_record.ProgramDir = own.Path();
     WindowSet windows(own_record, kit, own_services.Get());
@@ -222,7 +222,7 @@ TEST_F(MainLogic, QuitAndCloseSaveTheSameFileOnceAndEnd) {
 }
 
 TEST_F(MainLogic, AFailedSaveNamesFileAndReasonAndRetryWrites) {
-  Start(CatalogueSpec(folder));
+  Start(CatalogueContent(folder));
   Keywords().UserType("kept");
   Keywords().UserPressEnter();
   // A read-only file is refused like a read-only folder, for every user.
@@ -242,7 +242,7 @@ TEST_F(MainLogic, AFailedSaveNamesFileAndReasonAndRetryWrites) {
 }
 
 TEST_F(MainLogic, AFullCatalogueTellsItsLimitAndSavesAllHundred) {
-  Start(SpecWith(NumberedEntries(100)));
+  Start(ContentWith(NumberedEntries(100)));
   ASSERT_TRUE(Button("quit_button").UserClick());
   ASSERT_EQ(services.prompt.asked.size(), 1u);
   EXPECT_EQ(services.prompt.asked[0].text, "Only the first 100 entries\rwill be saved!");
@@ -257,7 +257,7 @@ TEST_F(MainLogic, ClosingTheStripWithTheSetupOrEditorOpenSavesTheirControls) {
     ProgramRecord own_record;
     ScriptedServices own_services(own_record);
     FakeToolkit kit(own_services.prompt, own_services.files);
-    own.WriteIni(SpecWith(NumberedEntries(3), "1"));
+    own.WriteIni(ContentWith(NumberedEntries(3), "1"));
     own_record.ProgramDir = own.Path();
     WindowSet windows(own_record, kit, own_services.Get());
     windows.Main().Start(*registry);

@@ -12,7 +12,7 @@ using Strings = std::vector<std::string>;
 class SetupLogic : public LogicFixture {};
 
 TEST_F(SetupLogic, ShowsTheRecordAndOnlyClicksChangeIt) {
-  IniContent content = SpecWith(NumberedEntries(3), "2");
+  IniContent content = ContentWith(NumberedEntries(3), "2");
   content.ontop = "1";
   content.statusbar = "0";
   content.browser = "IE";
@@ -58,7 +58,7 @@ TEST_F(SetupLogic, ShowsTheRecordAndOnlyClicksChangeIt) {
 }
 
 TEST_F(SetupLogic, DrumsFollowTheHistoryAndClearingEmptiesIt) {
-  IniContent content = SpecWith(NumberedEntries(2));
+  IniContent content = ContentWith(NumberedEntries(2));
   content.history = {"one", "two"};
   Start(content);
   OpenSetup();
@@ -94,14 +94,15 @@ TEST_F(SetupLogic, BrowserOptionsFollowWhatDetectionFound) {
     ProgramRecord own_record;
     ScriptedServices own_services(own_record);
     FakeToolkit own_toolkit(own_services.prompt, own_services.files);
-    own_folder.WriteIni(SpecWith(NumberedEntries(2)));
+    own_folder.WriteIni(ContentWith(NumberedEntries(2)));
     own_record.ProgramDir = own_folder.Path();
     {
       WindowSet windows(own_record, own_toolkit, own_services.Get());
       windows.Main().Start(*own);
       // Shown by Done-closed and by newly created windows alike.
       for (int opening = 0; opening < 2; ++opening) {
-        ASSERT_TRUE(own_toolkit.Window("main")->Fake<FakePictureButton>("setup_button").UserClick());
+        ASSERT_TRUE(
+            own_toolkit.Window("main")->Fake<FakePictureButton>("setup_button").UserClick());
         FakeWindow& setup = *own_toolkit.Window("setup");
         auto& option1 = setup.Fake<FakeOptionButton>("Option1");
         auto& option2 = setup.Fake<FakeOptionButton>("Option2");
@@ -124,7 +125,7 @@ TEST_F(SetupLogic, BrowserOptionsFollowWhatDetectionFound) {
 
 // The main window's routine sets the strip's height once per run.
 TEST_F(SetupLogic, MainRunsItsRoutineOnceWhicheverWayTheWindowCloses) {
-  Start(SpecWith(NumberedEntries(3)));
+  Start(ContentWith(NumberedEntries(3)));
   for (bool by_command : {false, true}) {
     SCOPED_TRACE(by_command ? "close command" : "Done");
     OpenSetup();
@@ -147,7 +148,7 @@ TEST_F(SetupLogic, MainRunsItsRoutineOnceWhicheverWayTheWindowCloses) {
 }
 
 TEST_F(SetupLogic, ADisabledWindowClickedNeverRunsItsRoutine) {
-  Start(SpecWith(NumberedEntries(3)));
+  Start(ContentWith(NumberedEntries(3)));
   OpenSetup();
   const int main_before = MainWin().Resizes();
   // A click on the disabled strip lands on the setup window, as on Windows.
@@ -173,7 +174,7 @@ TEST_F(SetupLogic, ADisabledWindowClickedNeverRunsItsRoutine) {
 }
 
 TEST_F(SetupLogic, CloseCommandWaitsWhileTheEditorIsOpen) {
-  Start(SpecWith(NumberedEntries(2)));
+  Start(ContentWith(NumberedEntries(2)));
   OpenSetup();
   ClickEdit();
   SetupWin().UserClose();
@@ -185,7 +186,7 @@ TEST_F(SetupLogic, CloseCommandWaitsWhileTheEditorIsOpen) {
 }
 
 TEST_F(SetupLogic, OnlyAPickFromTheStartupBoxSetsTheStartupEntry) {
-  Start(SpecWith(NumberedEntries(5), "2"));
+  Start(ContentWith(NumberedEntries(5), "2"));
   OpenSetup();
   StartupBox().UserType("3");
   EXPECT_EQ(record.Catalogue.StartupEngine, "2");
@@ -202,7 +203,7 @@ TEST_F(SetupLogic, OnlyAPickFromTheStartupBoxSetsTheStartupEntry) {
 }
 
 TEST_F(SetupLogic, DeletingEntryThreeOfFiveRenumbersAndSelectsTheLast) {
-  Start(SpecWith(NumberedEntries(5), "3"));
+  Start(ContentWith(NumberedEntries(5), "3"));
   OpenSetup();
   List().UserSelectRow(2);
   EXPECT_EQ(record.Catalogue.CurrentEngine, 3);
@@ -225,7 +226,7 @@ TEST_F(SetupLogic, DeletingEntryThreeOfFiveRenumbersAndSelectsTheLast) {
 }
 
 TEST_F(SetupLogic, EditAndDeleteWithNoEntryToActOnOnlySaySo) {
-  Start(SpecWith({}, "1"));
+  Start(ContentWith({}, "1"));
   OpenSetup();
   ASSERT_TRUE(SetupButton("Command7").UserClick());
   ASSERT_TRUE(SetupButton("command3").UserClick());
@@ -238,9 +239,9 @@ TEST_F(SetupLogic, EditAndDeleteWithNoEntryToActOnOnlySaySo) {
 }
 
 TEST_F(SetupLogic, HeaderSortSurvivesRebuildsAddEditAndHiding) {
-  std::vector<EngineEntry> entries = {
-      Entry("Zeta", "Web"), Entry("Alpha", "News"), Entry("Alpha", "Web"), Entry("Beta", "News")};
-  Start(SpecWith(entries));
+  std::vector<EngineEntry> entries = {Entry("Zeta", "Web"), Entry("Alpha", "News"),
+                                      Entry("Alpha", "Web"), Entry("Beta", "News")};
+  Start(ContentWith(entries));
   OpenSetup();
   List().UserClickHeader(1);
   EXPECT_EQ(Column(0), (Strings{"2", "4", "3", "1"}));
@@ -269,7 +270,7 @@ TEST_F(SetupLogic, HeaderSortSurvivesRebuildsAddEditAndHiding) {
 }
 
 TEST_F(SetupLogic, ARunThatNeverOpensItSavesItsTwoValuesAsRead) {
-  IniContent content = SpecWith(NumberedEntries(2), "x7");
+  IniContent content = ContentWith(NumberedEntries(2), "x7");
   content.ontop = "1";
   Start(content);
   ASSERT_TRUE(Button("quit_button").UserClick());
@@ -280,13 +281,15 @@ TEST_F(SetupLogic, ARunThatNeverOpensItSavesItsTwoValuesAsRead) {
 }
 
 TEST_F(SetupLogic, HelpBarNamesTheControlUnderThePointer) {
-  Start(SpecWith(NumberedEntries(2)));
+  Start(ContentWith(NumberedEntries(2)));
   OpenSetup();
   auto& bar = In<FakeLabel>("setup", "Label2");
-  const std::pair<const char*, const char*> rows[] = {
-      {"Check1", "For Future Use"},     {"Command4", "Return to the Main Menu"},
-      {"Frame2", "Clear Search History"}, {"SSTab1", ""},
-      {"total", "Select id. to use at Startup"}, {"setup", ""}};
+  const std::pair<const char*, const char*> rows[] = {{"Check1", "For Future Use"},
+                                                      {"Command4", "Return to the Main Menu"},
+                                                      {"Frame2", "Clear Search History"},
+                                                      {"SSTab1", ""},
+                                                      {"total", "Select id. to use at Startup"},
+                                                      {"setup", ""}};
   for (const auto& [name, text] : rows) {
     SetupWin().UserHover(name);
     EXPECT_EQ(bar.Text(), text) << name;

@@ -23,7 +23,7 @@ namespace fendrel::testing {
 // A catalogue that exercises the lists: two categories differing only in
 // letter case, an entry without category, entries lacking a home, advanced
 // or prefix address, and logos that load, one that does not and none.
-inline IniContent CatalogueSpec(const FixtureFolder& folder) {
+inline IniContent CatalogueContent(const FixtureFolder& folder) {
   folder.WriteLogo("green.bmp", Colour{0, 200, 0});
   folder.WriteLogo("red.bmp", Colour{220, 0, 0});
   IniContent content;

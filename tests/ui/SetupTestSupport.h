@@ -200,7 +200,7 @@ inline std::vector<EngineEntry> NumberedEntries(int n) {
   return entries;
 }
 
-inline IniContent SpecWith(std::vector<EngineEntry> entries, std::string startup = "1") {
+inline IniContent ContentWith(std::vector<EngineEntry> entries, std::string startup = "1") {
   IniContent content;
   content.entries = std::move(entries);
   content.startup = std::move(startup);

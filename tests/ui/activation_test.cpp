@@ -73,7 +73,7 @@ class FocusBelowOnHide : public QObject {
 };
 
 TEST(Activation, ADisabledMainWindowRunsNothingAndHandsTheFocusToTheSetupWindow) {
-  Program program(SpecWith(NumberedEntries(3), "1"));
+  Program program(ContentWith(NumberedEntries(3), "1"));
   program.OpenSetup();
   MainRoutineRuns main_runs(program.MainWidget());
   // Options changed in the setup window wait for Done.
@@ -97,7 +97,7 @@ TEST(Activation, ADisabledMainWindowRunsNothingAndHandsTheFocusToTheSetupWindow)
 }
 
 TEST(Activation, ADisabledSetupWindowLeavesTheEditorsResultPending) {
-  Program program(SpecWith(NumberedEntries(3), "1"));
+  Program program(ContentWith(NumberedEntries(3), "1"));
   program.OpenSetup();
   program.ShowEngines();
   program.ClickRow(1);
@@ -126,7 +126,7 @@ TEST(Activation, TheWindowBelowRunsItsRoutineOnceHoweverTheWindowAboveCloses) {
   enum class How { Button, CloseCommand };
   for (How how : {How::Button, How::CloseCommand}) {
     const char* way = how == How::Button ? "Done" : "close command";
-    Program program(SpecWith(NumberedEntries(3), "1"));
+    Program program(ContentWith(NumberedEntries(3), "1"));
     program.OpenSetup();
     MainRoutineRuns main_runs(program.MainWidget());
     if (how == How::Button) {
@@ -140,7 +140,7 @@ TEST(Activation, TheWindowBelowRunsItsRoutineOnceHoweverTheWindowAboveCloses) {
 
   enum class EditorEnd { Ok, Cancel, CloseCommand };
   for (EditorEnd end : {EditorEnd::Ok, EditorEnd::Cancel, EditorEnd::CloseCommand}) {
-    Program program(SpecWith(NumberedEntries(3), "1"));
+    Program program(ContentWith(NumberedEntries(3), "1"));
     program.OpenSetup();
     program.ShowEngines();
     program.ClickEdit();
@@ -167,7 +167,7 @@ TEST(Activation, TheWindowBelowRunsItsRoutineOnceHoweverTheWindowAboveCloses) {
 // routine still runs, once.
 TEST(Activation, TheWindowBelowRunsItsRoutineWhenTheWindowSystemFocusedItFirst) {
   {
-    Program program(SpecWith(NumberedEntries(3), "1"));
+    Program program(ContentWith(NumberedEntries(3), "1"));
     program.OpenSetup();
     program.record.HelpBarsOn = 0;
     MainRoutineRuns main_runs(program.MainWidget());
@@ -179,7 +179,7 @@ TEST(Activation, TheWindowBelowRunsItsRoutineWhenTheWindowSystemFocusedItFirst) 
     EXPECT_EQ(program.MainWidget().height(), kClientWithoutHelpBar);
   }
   for (const bool ok : {true, false}) {
-    Program program(SpecWith(NumberedEntries(3), "1"));
+    Program program(ContentWith(NumberedEntries(3), "1"));
     program.OpenSetup();
     program.ShowEngines();
     program.ClickEdit();
@@ -199,7 +199,7 @@ TEST(Activation, TheWindowBelowRunsItsRoutineWhenTheWindowSystemFocusedItFirst) 
 
 // With no task bar entry a minimized window above would be out of reach.
 TEST(Activation, AClickOnTheDisabledWindowBringsTheMinimizedOneAboveBack) {
-  Program program(SpecWith(NumberedEntries(3), "1"));
+  Program program(ContentWith(NumberedEntries(3), "1"));
   program.OpenSetup();
   program.ShowEngines();
   program.ClickEdit();
@@ -214,7 +214,7 @@ TEST(Activation, AClickOnTheDisabledWindowBringsTheMinimizedOneAboveBack) {
 TEST(Activation, StartUpRunsTheRoutineOnceAndReadsTheLogoOnce) {
   FixtureFolder folder;
   folder.WriteLogo("logo.bmp", Colour{0, 0, 200});
-  IniContent content = SpecWith(NumberedEntries(2), "1");
+  IniContent content = ContentWith(NumberedEntries(2), "1");
   content.entries[0].logo = "\\logo\\logo.bmp";
   folder.WriteIni(content);
 

@@ -43,7 +43,7 @@ QRgb PreviewColour(Program& program) {
 }
 
 TEST(EditWindow, IsBuiltAsDesignedAndCaptionedByMode) {
-  Program program(SpecWith(NumberedEntries(3), "2"));
+  Program program(ContentWith(NumberedEntries(3), "2"));
   program.OpenSetup();
   program.ShowEngines();
   program.ClickAdd();
@@ -88,7 +88,7 @@ TEST(EditWindow, IsBuiltAsDesignedAndCaptionedByMode) {
 }
 
 TEST(EditWindow, EditingWithoutChangesIsAccepted) {
-  Program program(SpecWith(NumberedEntries(4), "1"));
+  Program program(ContentWith(NumberedEntries(4), "1"));
   program.OpenSetup();
   program.ShowEngines();
   program.ClickHeader(1);
@@ -127,7 +127,7 @@ TEST(EditWindow, DuplicateTestComparesNameAndCategoryExactly) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Program program(SpecWith({Entry("Atlas", "Web"), Entry("Zeta", "News")}, "1"));
+    Program program(ContentWith({Entry("Atlas", "Web"), Entry("Zeta", "News")}, "1"));
     program.OpenSetup();
     program.ShowEngines();
     if (c.edit_entry != 0) {
@@ -164,7 +164,7 @@ TEST(EditWindow, DuplicateTestComparesNameAndCategoryExactly) {
 }
 
 TEST(EditWindow, EmptyNameAndCategoryAreAPairLikeAnyOther) {
-  Program program(SpecWith(NumberedEntries(2), "1"));
+  Program program(ContentWith(NumberedEntries(2), "1"));
   program.OpenSetup();
   program.ShowEngines();
   program.ClickAdd();
@@ -180,7 +180,7 @@ TEST(EditWindow, EmptyNameAndCategoryAreAPairLikeAnyOther) {
 }
 
 TEST(EditWindow, DuplicateMessageLeavesEveryTextInPlaceAPickedPathIncluded) {
-  Program program(SpecWith({Entry("Atlas", "Web")}, "1"));
+  Program program(ContentWith({Entry("Atlas", "Web")}, "1"));
   const std::string blue = program.folder.WriteLogo("blue.bmp", Colour{0, 0, 255});
   program.OpenSetup();
   program.ShowEngines();
@@ -209,7 +209,7 @@ TEST(EditWindow, DuplicateMessageLeavesEveryTextInPlaceAPickedPathIncluded) {
 }
 
 TEST(EditWindow, AddingToTwelveGivesTheCurrentSelectedThirteenth) {
-  Program program(SpecWith(NumberedEntries(12), "4"));
+  Program program(ContentWith(NumberedEntries(12), "4"));
   program.OpenSetup();
   program.ShowEngines();
   QComboBox* total = program.StartupBox();
@@ -247,7 +247,7 @@ TEST(EditWindow, AddingToTwelveGivesTheCurrentSelectedThirteenth) {
 }
 
 TEST(EditWindow, BuildsACatalogueFromNothingThatTheNextStartFinds) {
-  Program program(SpecWith({}, "1"));
+  Program program(ContentWith({}, "1"));
   program.OpenSetup();
   program.ShowEngines();
   const std::vector<EngineEntry> typed = {
@@ -277,7 +277,7 @@ TEST(EditWindow, BuildsACatalogueFromNothingThatTheNextStartFinds) {
 }
 
 TEST(EditWindow, CancelAfterChangesChangesNothingAndRebuildsNothing) {
-  Program program(SpecWith(NumberedEntries(5), "2"));
+  Program program(ContentWith(NumberedEntries(5), "2"));
   program.OpenSetup();
   program.ShowEngines();
   program.ClickHeader(2);
@@ -309,7 +309,7 @@ TEST(EditWindow, CancelAfterChangesChangesNothingAndRebuildsNothing) {
 }
 
 TEST(EditWindow, LogoPickerDrivesTheDialogAndCancellingChangesNothing) {
-  IniContent content = SpecWith(NumberedEntries(2), "1");
+  IniContent content = ContentWith(NumberedEntries(2), "1");
   Program program(content);
   const std::string red = program.folder.WriteLogo("red.bmp", Colour{255, 0, 0});
   program.record.Catalogue.Slot(1).logo = red;
@@ -351,7 +351,7 @@ TEST(EditWindow, LogoPickerDrivesTheDialogAndCancellingChangesNothing) {
 }
 
 TEST(EditWindow, LogoThatDoesNotLoadKeepsThePreviewLastShown) {
-  Program program(SpecWith(NumberedEntries(3), "1"));
+  Program program(ContentWith(NumberedEntries(3), "1"));
   program.record.Catalogue.Slot(1).logo = program.folder.WriteLogo("red.bmp", Colour{255, 0, 0});
   program.record.Catalogue.Slot(2).logo = program.folder.Path() + "/logo/missing.bmp";
   program.OpenSetup();
@@ -371,7 +371,7 @@ TEST(EditWindow, LogoThatDoesNotLoadKeepsThePreviewLastShown) {
 
 TEST(EditWindow, PreviewReadsLogoPathsWrittenWithBackslashes) {
   // A shipped settings file names its logos as "\\logo\\name.bmp".
-  IniContent content = SpecWith(NumberedEntries(1), "1");
+  IniContent content = ContentWith(NumberedEntries(1), "1");
   content.entries[0].logo = "\\logo\\red.bmp";
   Program program(content);
   program.folder.WriteLogo("red.bmp", Colour{255, 0, 0});
@@ -383,7 +383,7 @@ TEST(EditWindow, PreviewReadsLogoPathsWrittenWithBackslashes) {
 }
 
 TEST(EditWindow, AHundredAndFirstEntryIsRefused) {
-  Program program(SpecWith(NumberedEntries(100), "1"));
+  Program program(ContentWith(NumberedEntries(100), "1"));
   program.OpenSetup();
   program.ShowEngines();
   program.ClickAdd();
@@ -413,7 +413,7 @@ TEST(EditWindow, AHundredAndFirstEntryIsRefused) {
 }
 
 TEST(EditWindow, EditingAnEntryThatIsGoneTouchesNoOther) {
-  Program program(SpecWith(NumberedEntries(3), "2"));
+  Program program(ContentWith(NumberedEntries(3), "2"));
   program.OpenSetup();
   program.ShowEngines();
   program.ClickEdit();
@@ -430,7 +430,7 @@ TEST(EditWindow, EditingAnEntryThatIsGoneTouchesNoOther) {
 
 TEST(EditWindow, AHeaderSortSurvivesAddAndEditWithTheRowWhereTheSortPutsIt) {
   Program program(
-      SpecWith({Entry("Delta", "Web"), Entry("Alpha", "News"), Entry("Echo", "Books")}, "1"));
+      ContentWith({Entry("Delta", "Web"), Entry("Alpha", "News"), Entry("Echo", "Books")}, "1"));
   program.OpenSetup();
   program.ShowEngines();
   program.ClickHeader(2);  // by name
@@ -454,7 +454,7 @@ TEST(EditWindow, AHeaderSortSurvivesAddAndEditWithTheRowWhereTheSortPutsIt) {
 }
 
 TEST(EditWindow, OkWithNoResultPendingSaysSoAndKeepsTheTexts) {
-  Program program(SpecWith(NumberedEntries(3), "2"));
+  Program program(ContentWith(NumberedEntries(3), "2"));
   program.OpenSetup();
   program.ShowEngines();
   program.ClickEdit();
@@ -472,7 +472,7 @@ TEST(EditWindow, OkWithNoResultPendingSaysSoAndKeepsTheTexts) {
 }
 
 TEST(EditWindow, EnterOnAFocusedButtonClicksIt) {
-  Program program(SpecWith(NumberedEntries(3), "2"));
+  Program program(ContentWith(NumberedEntries(3), "2"));
   program.OpenSetup();
   program.ShowEngines();
   program.ClickEdit();
@@ -490,7 +490,7 @@ TEST(EditWindow, EnterOnAFocusedButtonClicksIt) {
 }
 
 TEST(EditWindow, CloseCommandEqualsCancel) {
-  Program program(SpecWith(NumberedEntries(3), "2"));
+  Program program(ContentWith(NumberedEntries(3), "2"));
   program.OpenSetup();
   program.ShowEngines();
   program.StartupBox()->lineEdit()->setText("8");
@@ -514,7 +514,7 @@ TEST(EditWindow, CloseCommandEqualsCancel) {
 // The editor stays above the setup window it works for, also when that
 // window was closed and made anew after the editor's first opening.
 TEST(EditWindow, StaysAboveTheSetupWindowMadeAnew) {
-  Program program(SpecWith(NumberedEntries(2), "1"));
+  Program program(ContentWith(NumberedEntries(2), "1"));
   program.OpenSetup();
   program.ShowEngines();
   program.ClickAdd();
@@ -533,7 +533,7 @@ TEST(EditWindow, StaysAboveTheSetupWindowMadeAnew) {
 }
 
 TEST(EditWindow, HelpBarFollowsTheOptionAtEachOpening) {
-  Program program(SpecWith(NumberedEntries(2), "1"));
+  Program program(ContentWith(NumberedEntries(2), "1"));
   program.OpenSetup();
   program.ShowEngines();
   program.ClickEdit();

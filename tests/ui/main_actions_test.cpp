@@ -12,7 +12,7 @@ using Strings = std::vector<std::string>;
 class MainActions : public MainFixture {};
 
 TEST_F(MainActions, ChoosingACategoryShowsItsFirstEngineWithLogoAndButtons) {
-  Start(CatalogueSpec(folder));
+  Start(CatalogueContent(folder));
 
   Choose(Categories(), "reference");
   EXPECT_EQ(Lines(Engines()), (Strings{"wiki"}));
@@ -41,7 +41,7 @@ TEST_F(MainActions, ChoosingACategoryShowsItsFirstEngineWithLogoAndButtons) {
 }
 
 TEST_F(MainActions, SearchAddressIsPrefixKeywordsWithBlanksAsPlusAndSuffix) {
-  Start(CatalogueSpec(folder));  // Bing: "http://b.test/s?q=" ... "&form=x"
+  Start(CatalogueContent(folder));  // Bing: "http://b.test/s?q=" ... "&form=x"
   const struct {
     std::string typed;
     std::string address;
@@ -74,7 +74,7 @@ TEST_F(MainActions, SearchAddressIsPrefixKeywordsWithBlanksAsPlusAndSuffix) {
 }
 
 TEST_F(MainActions, EnterSearchesOncePerPressEvenWithTheSearchButtonHidden) {
-  IniContent content = CatalogueSpec(folder);
+  IniContent content = CatalogueContent(folder);
   content.startup = "4";  // wiki: no prefix, suffix "#end"
   Start(content);
   ASSERT_FALSE(Shows("search_button"));
@@ -92,7 +92,7 @@ TEST_F(MainActions, EnterSearchesOncePerPressEvenWithTheSearchButtonHidden) {
 }
 
 TEST_F(MainActions, EnterWithCtrlShiftOrAltIsNoSearchTheKeypadsEnterIs) {
-  Start(CatalogueSpec(folder));  // Bing
+  Start(CatalogueContent(folder));  // Bing
   Type("x");
   for (const Qt::KeyboardModifier held :
        {Qt::ControlModifier, Qt::ShiftModifier, Qt::AltModifier}) {
@@ -105,7 +105,7 @@ TEST_F(MainActions, EnterWithCtrlShiftOrAltIsNoSearchTheKeypadsEnterIs) {
 }
 
 TEST_F(MainActions, OnlyPlainEnterSearches) {
-  IniContent content = CatalogueSpec(folder);
+  IniContent content = CatalogueContent(folder);
   content.startup = "1";
   Start(content);
   Type("words");
@@ -119,7 +119,7 @@ TEST_F(MainActions, OnlyPlainEnterSearches) {
 }
 
 TEST_F(MainActions, EnterOnAFocusedButtonClicksIt) {
-  IniContent content = CatalogueSpec(folder);
+  IniContent content = CatalogueContent(folder);
   content.startup = "1";
   Start(content);
   for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
@@ -133,7 +133,7 @@ TEST_F(MainActions, EnterOnAFocusedButtonClicksIt) {
 }
 
 TEST_F(MainActions, TheFocusedListOrKeywordBoxIsOutlinedInItsTextColour) {
-  Start(CatalogueSpec(folder));
+  Start(CatalogueContent(folder));
   // The window's top pixel row lies on the outline of both lists.
   const struct {
     QComboBox* control;
@@ -160,7 +160,7 @@ TEST_F(MainActions, TheFocusedListOrKeywordBoxIsOutlinedInItsTextColour) {
 }
 
 TEST_F(MainActions, HomeAndAdvancedPagesOpenTheirAddressesAndLeaveTheKeywordsAlone) {
-  IniContent content = CatalogueSpec(folder);
+  IniContent content = CatalogueContent(folder);
   content.startup = "1";
   content.history = {"older"};
   Start(content);
@@ -176,7 +176,7 @@ TEST_F(MainActions, HomeAndAdvancedPagesOpenTheirAddressesAndLeaveTheKeywordsAlo
 }
 
 TEST_F(MainActions, ActionEngineFollowsTheListsNotTheLastActivation) {
-  Start(CatalogueSpec(folder));
+  Start(CatalogueContent(folder));
   Choose(Categories(), "Reference");  // Britannica
   Type("x");
   PressEnter();
@@ -188,7 +188,7 @@ TEST_F(MainActions, ActionEngineFollowsTheListsNotTheLastActivation) {
 }
 
 TEST_F(MainActions, HistoryKeepsFiveDistinctNewestFirstAndTheBoxMirrorsIt) {
-  IniContent content = CatalogueSpec(folder);
+  IniContent content = CatalogueContent(folder);
   content.history = {"b", "a"};
   Start(content);
   EXPECT_EQ(Lines(Keywords()), (Strings{"b", "a"}));
@@ -217,7 +217,7 @@ TEST_F(MainActions, HistoryKeepsFiveDistinctNewestFirstAndTheBoxMirrorsIt) {
 }
 
 TEST_F(MainActions, SetupActionTakesTheShownEntryOpensSetupAndDisablesMain) {
-  Start(CatalogueSpec(folder));
+  Start(CatalogueContent(folder));
   Choose(Categories(), "reference");
   record.Catalogue.CurrentEngine = 1;  // as if something else had moved it
   Click("setup_button");

@@ -17,7 +17,7 @@ class MainHelp : public MainFixture {
 };
 
 TEST_F(MainHelp, EachControlUnderThePointerShowsItsText) {
-  IniContent content = CatalogueSpec(folder);
+  IniContent content = CatalogueContent(folder);
   content.startup = "1";  // Google shows every button
   Start(content);
   EXPECT_EQ(HelpBar()->text(), "");
@@ -41,7 +41,7 @@ TEST_F(MainHelp, EachControlUnderThePointerShowsItsText) {
 }
 
 TEST_F(MainHelp, DisabledControlsAreReportedAndTheTextStaysWhenThePointerLeaves) {
-  Start(CatalogueSpec(folder));
+  Start(CatalogueContent(folder));
   Button("quit_button")->setEnabled(false);
   PointAt("quit_button");
   EXPECT_EQ(HelpBar()->text(), "Quit");
@@ -50,7 +50,7 @@ TEST_F(MainHelp, DisabledControlsAreReportedAndTheTextStaysWhenThePointerLeaves)
 }
 
 TEST_F(MainHelp, TextsChangeWithTheHelpBarHidden) {
-  IniContent content = CatalogueSpec(folder);
+  IniContent content = CatalogueContent(folder);
   content.statusbar = "0";
   Start(content);
   PointAt("search_button");

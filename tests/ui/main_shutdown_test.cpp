@@ -14,7 +14,7 @@ struct Session {
   enum class End { QuitButton, CloseWindow };
 
   explicit Session(End end) {
-    IniContent content = CatalogueSpec(folder);
+    IniContent content = CatalogueContent(folder);
     content.history = {"older"};
     content.left = "3000";
     content.top = "1500";
@@ -87,7 +87,7 @@ TEST(MainShutdownPaths, QuitAndCloseLeaveTheSameExpectedFileOnce) {
 
   // Every value of the run, the window's place in twips, logo paths in the
   // file's own form.
-  IniContent expected = CatalogueSpec(close.folder);
+  IniContent expected = CatalogueContent(close.folder);
   expected.history = {"new york", "older"};
   expected.browser = "IE";
   expected.left = "3150";
@@ -98,19 +98,19 @@ TEST(MainShutdownPaths, QuitAndCloseLeaveTheSameExpectedFileOnce) {
 class MainShutdown : public MainFixture {};
 
 TEST_F(MainShutdown, ReleasesTheBrowserAfterSaving) {
-  Start(CatalogueSpec(folder));
+  Start(CatalogueContent(folder));
   std::string file_at_release;
   Main().SetRelease([&] { file_at_release = folder.ReadIni(); });
   Type("saved first");
   Click("search_button");
   Click("quit_button");
   EXPECT_EQ(file_at_release, folder.ReadIni());
-  EXPECT_NE(file_at_release, MakeIni(CatalogueSpec(folder)));
+  EXPECT_NE(file_at_release, MakeIni(CatalogueContent(folder)));
   EXPECT_EQ(record.ExplorerObject, nullptr);
 }
 
 TEST_F(MainShutdown, AFailedSaveNamesFileAndReasonAndRetryWrites) {
-  IniContent content = CatalogueSpec(folder);
+  IniContent content = CatalogueContent(folder);
   Start(content);
   Type("kept");
   Click("search_button");
@@ -137,7 +137,7 @@ TEST_F(MainShutdown, AFailedSaveNamesFileAndReasonAndRetryWrites) {
 }
 
 TEST_F(MainShutdown, QuitWithoutSavingLeavesTheFileAndEnds) {
-  Start(CatalogueSpec(folder));
+  Start(CatalogueContent(folder));
   Type("lost");
   Click("search_button");
   const std::string before = folder.ReadIni();

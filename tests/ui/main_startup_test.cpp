@@ -17,7 +17,7 @@ using Strings = std::vector<std::string>;
 class MainStartup : public MainFixture {};
 
 TEST_F(MainStartup, ShowsTheStartupEntryWithItsListsButtonsAndLogo) {
-  Start(CatalogueSpec(folder));
+  Start(CatalogueContent(folder));
 
   EXPECT_EQ(MainWidget().objectName(), "main");
   EXPECT_EQ(MainWidget().windowTitle(), "Fendrel");
@@ -47,7 +47,7 @@ TEST_F(MainStartup, ShowsTheStartupEntryWithItsListsButtonsAndLogo) {
 }
 
 TEST_F(MainStartup, ControlsStandAtTheirPlaces) {
-  Start(CatalogueSpec(folder));
+  Start(CatalogueContent(folder));
   const struct {
     const char* name;
     QRect place;
@@ -79,7 +79,7 @@ TEST_F(MainStartup, HeightFollowsHelpBarsOn) {
   for (const char* statusbar : {"1", "0"}) {
     SCOPED_TRACE(statusbar);
     FixtureFolder own;
-    IniContent content = CatalogueSpec(own);
+    IniContent content = CatalogueContent(own);
     content.statusbar = statusbar;
     own.WriteIni(content);
     ProgramRecord own_record;
@@ -105,7 +105,7 @@ TEST_F(MainStartup, HeightFollowsHelpBarsOn) {
 }
 
 TEST_F(MainStartup, StoredTwipsPlaceTheWindowAndQuitStoresThemBack) {
-  IniContent content = CatalogueSpec(folder);
+  IniContent content = CatalogueContent(folder);
   content.left = "3000";
   content.top = "1500";
   Start(content);
@@ -131,7 +131,7 @@ TEST_F(MainStartup, TwipsBecomePixelsHalvesToEvenWithin16Bits) {
 }
 
 TEST_F(MainStartup, APositionOffEveryScreenIsBroughtBack) {
-  IniContent content = CatalogueSpec(folder);
+  IniContent content = CatalogueContent(folder);
   content.left = "300000";
   content.top = "-90000";
   Start(content);
@@ -141,7 +141,7 @@ TEST_F(MainStartup, APositionOffEveryScreenIsBroughtBack) {
 }
 
 TEST_F(MainStartup, AlwaysOnTopSetsTheWindowsStackingAndActivationReappliesIt) {
-  IniContent content = CatalogueSpec(folder);
+  IniContent content = CatalogueContent(folder);
   content.ontop = "1";
   Start(content);
   EXPECT_TRUE(MainWidget().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
@@ -156,7 +156,7 @@ TEST_F(MainStartup, AlwaysOnTopSetsTheWindowsStackingAndActivationReappliesIt) {
 
 TEST_F(MainStartup, NoBrowserFoundIsToldAndStartUpGoesOn) {
   registry = std::make_unique<FakeRegistry>();
-  Start(CatalogueSpec(folder));
+  Start(CatalogueContent(folder));
   ASSERT_EQ(services.prompt.asked.size(), 1u);
   const ScriptedPrompt::Asked& box = services.prompt.asked[0];
   EXPECT_EQ(box.text, kNoBrowserMessage);
@@ -186,7 +186,7 @@ TEST_F(MainStartup, EmptyCatalogueLeavesListsEmptyAndActionButtonsHidden) {
 // Fault mended: with factors 0.06666 and 0.0666 each activation moved a window
 // below pixel row 500 one pixel up.
 TEST_F(MainStartup, ActivationLeavesTheWindowWhereItIs) {
-  IniContent content = CatalogueSpec(folder);
+  IniContent content = CatalogueContent(folder);
   content.left = "4500";
   content.top = "7500";  // pixel 300, 500
   Start(content);
@@ -200,7 +200,7 @@ TEST_F(MainStartup, ActivationLeavesTheWindowWhereItIs) {
 // Fault mended: with the current entry outside every category no category line
 // is selected, and the guard must not swallow the user's next choice.
 TEST_F(MainStartup, NoCategoryShownLeavesTheUsersNextCategoryChoiceWorking) {
-  IniContent content = CatalogueSpec(folder);
+  IniContent content = CatalogueContent(folder);
   content.startup = "5";  // "Loose", no category
   Start(content);
   EXPECT_EQ(Selected(Categories()), "");
@@ -217,11 +217,11 @@ TEST_F(MainStartup, NoCategoryShownLeavesTheUsersNextCategoryChoiceWorking) {
 // Another window of the program becoming active and then main again runs the
 // routine; a message box in between does not.
 TEST_F(MainStartup, ActivationRunsAfterAnotherProgramWindowNotAfterADialog) {
-  Start(CatalogueSpec(folder));
-  ui::WindowSpec other_spec;
-  other_spec.name = "other";
-  other_spec.client = {0, 0, 1500, 1500};
-  std::unique_ptr<ui::BuiltWindow> other = toolkit.Build(other_spec);
+  Start(CatalogueContent(folder));
+  ui::WindowLayout other_layout;
+  other_layout.name = "other";
+  other_layout.client = {0, 0, 1500, 1500};
+  std::unique_ptr<ui::BuiltWindow> other = toolkit.Build(other_layout);
   Windows().Tracker().Register(other->Frame(), [] {});
 
   record.HelpBarsOn = 0;
@@ -247,7 +247,7 @@ TEST_F(MainStartup, ActivationRunsAfterAnotherProgramWindowNotAfterADialog) {
 
   // A window let go of while it was the active one counts the same.
   record.HelpBarsOn = 1;
-  std::unique_ptr<ui::BuiltWindow> gone = toolkit.Build(other_spec);
+  std::unique_ptr<ui::BuiltWindow> gone = toolkit.Build(other_layout);
   Windows().Tracker().Register(gone->Frame(), [] {});
   gone->Frame().Show();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&WidgetOf(gone->Frame())));

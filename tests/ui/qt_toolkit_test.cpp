@@ -20,9 +20,9 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-ui::ControlSpec Control(const char* name, ui::Kind kind, ui::TwipsRect rect,
+ui::ControlLayout Control(const char* name, ui::Kind kind, ui::TwipsRect rect,
                         const char* container = "", int page = -1) {
-  ui::ControlSpec control;
+  ui::ControlLayout control;
   control.name = name;
   control.kind = kind;
   control.rect = rect;
@@ -33,13 +33,13 @@ ui::ControlSpec Control(const char* name, ui::Kind kind, ui::TwipsRect rect,
 
 // One control of most kinds, a pair of option buttons in a frame and a
 // caption beside a text box on the second page of a tab control.
-ui::WindowSpec ProbeSpec() {
-  ui::WindowSpec spec;
-  spec.name = "probe";
-  spec.caption = "Probe";
-  spec.client = {1500, 1500, 6000, 4500};
-  spec.font = {"MS Sans Serif", 8.25, false};
-  spec.controls = {
+ui::WindowLayout ProbeLayout() {
+  ui::WindowLayout layout;
+  layout.name = "probe";
+  layout.caption = "Probe";
+  layout.client = {1500, 1500, 6000, 4500};
+  layout.font = {"MS Sans Serif", 8.25, false};
+  layout.controls = {
       Control("drop", ui::Kind::DropList, {0, 0, 1500, 315}),
       Control("choice", ui::Kind::ChoiceBox, {1500, 0, 1500, 315}),
       Control("rows", ui::Kind::ColumnList, {0, 450, 3000, 1500}),
@@ -51,21 +51,21 @@ ui::WindowSpec ProbeSpec() {
       Control("caption", ui::Kind::Label, {150, 600, 450, 225}, "tabs", 1),
       Control("box", ui::Kind::TextBox, {900, 600, 1500, 285}, "tabs", 1),
   };
-  ui::ControlSpec& rows = spec.controls[2];
+  ui::ControlLayout& rows = layout.controls[2];
   rows.items = {"id.", "Name"};
   rows.ratios = {1, 3};
-  spec.controls[3].caption = "Tick";
-  spec.controls[5].caption = "First";
-  spec.controls[5].checked = true;
-  spec.controls[6].caption = "Second";
-  spec.controls[7].items = {"One", "Two"};
-  spec.controls[8].caption = "A caption far too long for its place";
-  return spec;
+  layout.controls[3].caption = "Tick";
+  layout.controls[5].caption = "First";
+  layout.controls[5].checked = true;
+  layout.controls[6].caption = "Second";
+  layout.controls[7].items = {"One", "Two"};
+  layout.controls[8].caption = "A caption far too long for its place";
+  return layout;
 }
 
 class QtToolkitTest : public ::testing::Test {
  protected:
-  QtToolkitTest() : built_(toolkit.Build(spec_)), window_(WidgetOf(built_->Frame())) {}
+  QtToolkitTest() : built_(toolkit.Build(layout_)), window_(WidgetOf(built_->Frame())) {}
   ~QtToolkitTest() override {
     built_.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -95,7 +95,7 @@ class QtToolkitTest : public ::testing::Test {
   }
 
   TestToolkit toolkit;
-  const ui::WindowSpec spec_ = ProbeSpec();
+  const ui::WindowLayout layout_ = ProbeLayout();
   std::unique_ptr<ui::BuiltWindow> built_;
   QWidget& window_;
 };

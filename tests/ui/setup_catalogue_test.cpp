@@ -10,7 +10,7 @@ namespace {
 using Texts = std::vector<std::string>;
 
 TEST(CatalogueTab, ListsEveryEntryWithItsNumberAndTheStartupBoxItsNumbers) {
-  Program program(SpecWith(NumberedEntries(5), "2"));
+  Program program(ContentWith(NumberedEntries(5), "2"));
   program.OpenSetup();
   program.ShowEngines();
   QTreeWidget& list = program.ListView();
@@ -35,7 +35,7 @@ TEST(CatalogueTab, ListsEveryEntryWithItsNumberAndTheStartupBoxItsNumbers) {
 }
 
 TEST(CatalogueTab, DeletingEntryThreeOfFiveRenumbersAndSelectsTheLast) {
-  Program program(SpecWith(NumberedEntries(5), "2"));
+  Program program(ContentWith(NumberedEntries(5), "2"));
   program.OpenSetup();
   program.ShowEngines();
   program.ClickRow(2);
@@ -65,7 +65,7 @@ TEST(CatalogueTab, DeletingEntryThreeOfFiveRenumbersAndSelectsTheLast) {
 }
 
 TEST(CatalogueTab, AnsweringNoChangesNothing) {
-  Program program(SpecWith(NumberedEntries(5)));
+  Program program(ContentWith(NumberedEntries(5)));
   program.OpenSetup();
   program.ShowEngines();
   program.ClickRow(2);
@@ -84,7 +84,7 @@ TEST(CatalogueTab, EditAndDeleteWithNoEntryToActOnOnlySaySo) {
   // An empty catalogue, and a start-up number that names no entry.
   for (const auto& [entries, startup] :
        std::vector<std::pair<int, std::string>>{{0, "1"}, {3, "9"}}) {
-    Program program(SpecWith(NumberedEntries(entries), startup));
+    Program program(ContentWith(NumberedEntries(entries), startup));
     program.OpenSetup();
     program.ShowEngines();
     EXPECT_EQ(program.List().SelectedRow(), -1);
@@ -112,7 +112,7 @@ std::vector<EngineEntry> SortingEntries() {
 }
 
 TEST(CatalogueTab, HeadersSortByTheirKeyOrders) {
-  Program program(SpecWith(SortingEntries(), "6"));
+  Program program(ContentWith(SortingEntries(), "6"));
   program.OpenSetup();
   program.ShowEngines();
 
@@ -172,7 +172,7 @@ TEST(CellOrder, IsAStrictWeakOrderingWhateverTheCellsHold) {
     }
   }
   // The list's order then does not depend on the order of adding.
-  Program program(SpecWith({}, "1"));
+  Program program(ContentWith({}, "1"));
   ui::ColumnList& list = program.List();
   list.SetSorted(true);
   list.SetKeyOrder("0");
@@ -190,7 +190,7 @@ TEST(CellOrder, IsAStrictWeakOrderingWhateverTheCellsHold) {
 }
 
 TEST(CatalogueTab, AnActionNumberThatNamesNoEntryOpensTheKeywordsAlone) {
-  Program program(SpecWith({Entry("Only", "One", "http://only.test/", "http://only.test/adv",
+  Program program(ContentWith({Entry("Only", "One", "http://only.test/", "http://only.test/adv",
                                   "http://only.test/?q=", "&x")}));
   QComboBox* keywords = Child<QComboBox>(&program.MainWidget(), "Searchstring");
   keywords->lineEdit()->setText("foo bar");
@@ -212,7 +212,7 @@ TEST(CatalogueTab, AnActionNumberThatNamesNoEntryOpensTheKeywordsAlone) {
 }
 
 TEST(CatalogueTab, SortOrderSurvivesRebuildsAndHiding) {
-  Program program(SpecWith(SortingEntries(), "1"));
+  Program program(ContentWith(SortingEntries(), "1"));
   program.OpenSetup();
   program.ShowEngines();
   program.ClickHeader(2);
@@ -237,7 +237,7 @@ TEST(CatalogueTab, SortOrderSurvivesRebuildsAndHiding) {
 }
 
 TEST(CatalogueTab, SelectedRowIsWhatTheMainWindowShowsAfterDone) {
-  Program program(SpecWith(NumberedEntries(6), "1"));
+  Program program(ContentWith(NumberedEntries(6), "1"));
   ASSERT_EQ(Child<QComboBox>(&program.MainWidget(), "eng_combo")->currentText(), "Engine 1");
   program.OpenSetup();
   program.ShowEngines();
@@ -257,7 +257,7 @@ TEST(CatalogueTab, SelectedRowIsWhatTheMainWindowShowsAfterDone) {
 }
 
 TEST(CatalogueTab, ClickThatLeavesNoRowSelectedKeepsTheCurrentEntry) {
-  Program program(SpecWith(NumberedEntries(3), "2"));
+  Program program(ContentWith(NumberedEntries(3), "2"));
   program.OpenSetup();
   program.ShowEngines();
   QTreeWidget& list = program.ListView();
@@ -273,7 +273,7 @@ TEST(CatalogueTab, ClickThatLeavesNoRowSelectedKeepsTheCurrentEntry) {
 
 // On black the toolkit's own focus frame cannot be seen.
 TEST(CatalogueTab, TheFocusedListIsOutlinedInItsTextColour) {
-  Program program(SpecWith(NumberedEntries(3), "1"));
+  Program program(ContentWith(NumberedEntries(3), "1"));
   program.OpenSetup();
   program.ShowEngines();
   QTreeWidget& list = program.ListView();
@@ -291,7 +291,7 @@ TEST(CatalogueTab, TheFocusedListIsOutlinedInItsTextColour) {
 }
 
 TEST(CatalogueTab, DoubleClickOpensTheEditorOnTheRow) {
-  Program program(SpecWith(NumberedEntries(4), "1"));
+  Program program(ContentWith(NumberedEntries(4), "1"));
   program.OpenSetup();
   program.ShowEngines();
   QTreeWidget& list = program.ListView();

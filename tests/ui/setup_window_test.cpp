@@ -15,7 +15,7 @@ namespace fendrel::testing {
 namespace {
 
 TEST(SetupWindow, IsBuiltAsDesigned) {
-  Program program(SpecWith(NumberedEntries(3)));
+  Program program(ContentWith(NumberedEntries(3)));
   program.Setup();  // created hidden, as SaveSettings would
   QWidget& setup = program.SetupWidget();
   EXPECT_FALSE(setup.isVisible());
@@ -66,7 +66,7 @@ TEST(SetupWindow, IsBuiltAsDesigned) {
 }
 
 TEST(SetupWindow, ShowsAboutFirstThenTheTabLastChosen) {
-  Program program(SpecWith(NumberedEntries(3)));
+  Program program(ContentWith(NumberedEntries(3)));
   program.OpenSetup();
   EXPECT_EQ(program.Tabs()->currentIndex(), 2);
   program.ShowTab(1);
@@ -77,7 +77,7 @@ TEST(SetupWindow, ShowsAboutFirstThenTheTabLastChosen) {
 }
 
 TEST(SetupWindow, OptionsChangeTheRecordAndTheMainWindowTakesThemOnDone) {
-  IniContent content = SpecWith(NumberedEntries(2));
+  IniContent content = ContentWith(NumberedEntries(2));
   content.statusbar = "1";
   content.ontop = "0";
   content.browser = "NN";
@@ -139,7 +139,7 @@ TEST(SetupWindow, ShowsTheRecordWithoutChangingIt) {
       {"1", "1", "XX", true, true, false},
   };
   for (const Case& c : cases) {
-    IniContent content = SpecWith(NumberedEntries(1));
+    IniContent content = ContentWith(NumberedEntries(1));
     content.statusbar = c.statusbar;
     content.ontop = c.ontop;
     content.browser = c.browser;
@@ -155,7 +155,7 @@ TEST(SetupWindow, ShowsTheRecordWithoutChangingIt) {
 }
 
 TEST(SetupWindow, DrumsFollowTheHistoryAndClearingEmptiesIt) {
-  IniContent content = SpecWith(NumberedEntries(2));
+  IniContent content = ContentWith(NumberedEntries(2));
   Program program(content);
   program.OpenSetup();
   program.ShowTab(1);
@@ -187,7 +187,7 @@ TEST(SetupWindow, DrumsFollowTheHistoryAndClearingEmptiesIt) {
 TEST(SetupWindow, BrowserOptionDisabledAtStartUpStaysDisabled) {
   auto registry = std::make_unique<FakeRegistry>();
   registry->defaults[kNavigatorKey] = "C:\\Netscape\\netscape.exe";
-  IniContent content = SpecWith(NumberedEntries(4));
+  IniContent content = ContentWith(NumberedEntries(4));
   content.browser = "IE";
   Program program(content, std::move(registry));
   ASSERT_EQ(program.record.BrowserChoice, "NN");
@@ -214,7 +214,7 @@ TEST(SetupWindow, BrowserOptionDisabledAtStartUpStaysDisabled) {
 }
 
 TEST(SetupWindow, CloseCommandRunsDoneAndTheNextOpeningStartsAnew) {
-  Program program(SpecWith(NumberedEntries(3)));
+  Program program(ContentWith(NumberedEntries(3)));
   program.OpenSetup();
   program.ShowEngines();
   program.ClickHeader(2);
@@ -235,7 +235,7 @@ TEST(SetupWindow, CloseCommandRunsDoneAndTheNextOpeningStartsAnew) {
 }
 
 TEST(SetupWindow, CloseCommandWaitsWhileTheEditorIsOpen) {
-  Program program(SpecWith(NumberedEntries(3)));
+  Program program(ContentWith(NumberedEntries(3)));
   program.OpenSetup();
   program.ShowEngines();
   program.ClickEdit();
@@ -251,7 +251,7 @@ TEST(SetupWindow, StartupBoxSavesTheChosenOrTypedText) {
     std::string saved;
   };
   for (const Case& c : std::vector<Case>{{"", "3"}, {"7", "7"}, {"abc", "abc"}}) {
-    Program program(SpecWith(NumberedEntries(5), "2"));
+    Program program(ContentWith(NumberedEntries(5), "2"));
     program.OpenSetup();
     program.ShowEngines();
     QComboBox* total = program.StartupBox();
@@ -277,7 +277,7 @@ TEST(SetupWindow, StartupBoxSavesTheChosenOrTypedText) {
 // The box takes a typed text that names a line for a choice of that line
 // when Enter ends the typing or the focus moves on: neither is a pick.
 TEST(SetupWindow, TypingALineOfTheStartupBoxIsNoPick) {
-  Program program(SpecWith(NumberedEntries(5), "2"));
+  Program program(ContentWith(NumberedEntries(5), "2"));
   program.OpenSetup();
   program.ShowEngines();
   QComboBox* total = program.StartupBox();
@@ -301,7 +301,7 @@ TEST(SetupWindow, TypingALineOfTheStartupBoxIsNoPick) {
 TEST(SetupWindow, TypedTextThatEqualsAnItemIsNoChoice) {
   enum class Commit { Enter, FocusLeaves };
   for (Commit commit : {Commit::Enter, Commit::FocusLeaves}) {
-    Program program(SpecWith(NumberedEntries(5), "2"));
+    Program program(ContentWith(NumberedEntries(5), "2"));
     program.OpenSetup();
     program.ShowEngines();
     QComboBox* total = program.StartupBox();
@@ -320,7 +320,7 @@ TEST(SetupWindow, TypedTextThatEqualsAnItemIsNoChoice) {
   }
 
   // A choice from the drop-down list sets it.
-  Program program(SpecWith(NumberedEntries(5), "2"));
+  Program program(ContentWith(NumberedEntries(5), "2"));
   program.OpenSetup();
   program.ShowEngines();
   QComboBox* total = program.StartupBox();
@@ -348,7 +348,7 @@ TEST(SetupWindow, BrowserOptionsShowWhatDetectionFound) {
     if (c.explorer) {
       registry->defaults[kExplorerKey] = "C:\\Program Files\\Internet Explorer\\iexplore.exe";
     }
-    IniContent content = SpecWith(NumberedEntries(2));
+    IniContent content = ContentWith(NumberedEntries(2));
     content.browser = c.navigator ? "IE" : "NN";  // the other one, as read
     Program program(content, std::move(registry));
     program.OpenSetup();
@@ -363,7 +363,7 @@ TEST(SetupWindow, BrowserOptionsShowWhatDetectionFound) {
 
 TEST(SetupWindow, ClosingTheMainWindowOverTheSetupWindowOrEditorSavesTheirValues) {
   for (const bool editor_open : {false, true}) {
-    Program program(SpecWith(NumberedEntries(4), "1"));
+    Program program(ContentWith(NumberedEntries(4), "1"));
     program.OpenSetup();
     program.ShowTab(1);
     Program::Click(program.OnTop());
@@ -383,7 +383,7 @@ TEST(SetupWindow, ClosingTheMainWindowOverTheSetupWindowOrEditorSavesTheirValues
 }
 
 TEST(SetupWindow, ARunThatNeverOpensItSavesItsTwoValuesAsRead) {
-  IniContent content = SpecWith(NumberedEntries(3), "2");
+  IniContent content = ContentWith(NumberedEntries(3), "2");
   content.ontop = "1";
   Program program(content);
   EXPECT_FALSE(program.windows->HasSetup());
@@ -396,7 +396,7 @@ TEST(SetupWindow, ARunThatNeverOpensItSavesItsTwoValuesAsRead) {
 }
 
 TEST(SetupWindow, HelpBarNamesTheControlUnderThePointer) {
-  Program program(SpecWith(NumberedEntries(2)));
+  Program program(ContentWith(NumberedEntries(2)));
   program.OpenSetup();
   QWidget& setup = program.SetupWidget();
   program.ShowTab(1);

@@ -17,7 +17,7 @@ TEST(TextFit, TheDesignedFontsAreLiberationSans) {
   }
   // Message boxes and dialogs use the windows' font.
   EXPECT_EQ(QFontInfo(QApplication::font()).family(), "Liberation Sans");
-  Program program(SpecWith(NumberedEntries(1)));
+  Program program(ContentWith(NumberedEntries(1)));
   for (const char* name : {"cat_combo", "Searchstring", "Label2"}) {
     EXPECT_EQ(QFontInfo(Child(&program.MainWidget(), name)->font()).family(), "Liberation Sans")
         << name;
@@ -37,7 +37,7 @@ int TextRoom(QComboBox* combo) {
 }
 
 TEST(TextFit, HelpBarsAndListsShowTheirTextsWhole) {
-  Program program(SpecWith({Entry("Debian Packages", "Software", "http://d.test/"),
+  Program program(ContentWith({Entry("Debian Packages", "Software", "http://d.test/"),
                             Entry("OpenStreetMap", "Software", "http://o.test/")},
                            "1"));
   // The longest help texts of the setup window and the editor.

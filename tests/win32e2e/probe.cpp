@@ -70,10 +70,10 @@ std::string ClassOf(HWND window) {
   return Narrow(name);
 }
 
-const fendrel::ui::WindowSpec& SpecOf(const std::wstring& caption) {
-  if (caption == L"Fendrel") return fendrel::MainWindowSpec();
-  if (caption == L"Fendrel SETUP") return fendrel::SetupWindowSpec();
-  return fendrel::EditWindowSpec();
+const fendrel::ui::WindowLayout& LayoutOf(const std::wstring& caption) {
+  if (caption == L"Fendrel") return fendrel::MainWindowLayout();
+  if (caption == L"Fendrel SETUP") return fendrel::SetupWindowLayout();
+  return fendrel::EditWindowLayout();
 }
 
 struct Search {
@@ -122,12 +122,12 @@ BOOL CALLBACK CollectChild(HWND window, LPARAM context) {
   return TRUE;
 }
 
-HWND ControlOf(HWND root, const fendrel::ui::WindowSpec& spec, const std::string& name,
+HWND ControlOf(HWND root, const fendrel::ui::WindowLayout& layout, const std::string& name,
                Kind* kind = nullptr) {
   Children children;
   EnumChildWindows(root, &CollectChild, reinterpret_cast<LPARAM>(&children));
   int id = kFirstControlId;
-  for (const auto& control : spec.controls) {
+  for (const auto& control : layout.controls) {
     if (control.name == name) {
       if (kind != nullptr) *kind = control.kind;
       const auto found = children.by_id.find(id);
@@ -255,8 +255,8 @@ void DumpCombo(const std::string& name, HWND combo) {
   Put(name, "sel", std::to_string(SendMessageW(combo, CB_GETCURSEL, 0, 0)));
 }
 
-void DumpControl(const fendrel::ui::ControlSpec& spec, HWND window) {
-  const std::string& name = spec.name;
+void DumpControl(const fendrel::ui::ControlLayout& layout, HWND window) {
+  const std::string& name = layout.name;
   if (window == nullptr) {
     Put(name, "missing", "1");
     return;
@@ -270,7 +270,7 @@ void DumpControl(const fendrel::ui::ControlSpec& spec, HWND window) {
       std::to_string(place.left) + " " + std::to_string(place.top) + " " +
           std::to_string(place.right - place.left) + " " +
           std::to_string(place.bottom - place.top));
-  switch (spec.kind) {
+  switch (layout.kind) {
     case Kind::DropList:
     case Kind::KeywordBox:
     case Kind::ChoiceBox:
@@ -294,7 +294,7 @@ void DumpControl(const fendrel::ui::ControlSpec& spec, HWND window) {
 int Dump(const std::wstring& caption) {
   HWND root = MainOf(caption);
   if (root == nullptr) return 1;
-  const auto& spec = SpecOf(caption);
+  const auto& layout = LayoutOf(caption);
   RECT place{};
   GetWindowRect(root, &place);
   Put("window", "caption", TextOf(root));
@@ -305,8 +305,8 @@ int Dump(const std::wstring& caption) {
       std::to_string(place.left) + " " + std::to_string(place.top) + " " +
           std::to_string(place.right - place.left) + " " +
           std::to_string(place.bottom - place.top));
-  for (const auto& control : spec.controls)
-    DumpControl(control, ControlOf(root, spec, control.name));
+  for (const auto& control : layout.controls)
+    DumpControl(control, ControlOf(root, layout, control.name));
   return 0;
 }
 
@@ -376,7 +376,7 @@ int wmain(int argc, wchar_t** argv) {
     status = Dump(caption);
   } else if (command == L"click" && argc > 3) {
     HWND root = MainOf(caption);
-    HWND button = root ? ControlOf(root, SpecOf(caption), Narrow(argv[3])) : nullptr;
+    HWND button = root ? ControlOf(root, LayoutOf(caption), Narrow(argv[3])) : nullptr;
     status = button != nullptr && PostMessageW(button, BM_CLICK, 0, 0) ? 0 : 1;
   } else if (command == L"close" && argc > 2) {
     HWND root = MainOf(caption);

@@ -129,7 +129,7 @@ TEST_F(Dialogs, MessageBoxesShowTheTextButtonsIconAndTitleAndGiveTheAnswer) {
        L"Retry",
        A::Retry},
   };
-  Win32BuiltWindow& main = BuildShown(MainWindowSpec());
+  Win32BuiltWindow& main = BuildShown(MainWindowLayout());
   for (const PromptCase& prompt : cases) {
     SCOPED_TRACE(prompt.text);
     Seen seen;
@@ -162,7 +162,7 @@ TEST_F(Dialogs, MessageBoxesShowTheTextButtonsIconAndTitleAndGiveTheAnswer) {
 TEST_F(Dialogs, TheFileDialogStartsWhereAskedAndLeavesTheNameAsItWasOnCancel) {
   TempFolder folder;
   WriteBitmap(folder.File(L"picked.bmp"), 4, 4, RGB(255, 0, 0));
-  BuildShown(MainWindowSpec());
+  BuildShown(MainWindowLayout());
   FileDialog& files = toolkit_.Files();
   files.InitialDir = platform::win32::Narrow(folder.Path());
   files.Filter = "*.bmp";

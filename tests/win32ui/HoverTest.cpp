@@ -36,7 +36,7 @@ POINT Inside(HWND control, int dx = 4, int dy = 4) {
 }
 
 TEST_F(Hover, NamesTheControlUnderThePointerDisabledFramesTabsAndImagesIncluded) {
-  Win32BuiltWindow& setup = BuildShown(SetupWindowSpec());
+  Win32BuiltWindow& setup = BuildShown(SetupWindowLayout());
   setup.Get<Tabs>("SSTab1").SetCurrent(1);
   Watch(setup);
   Pump();
@@ -57,7 +57,7 @@ TEST_F(Hover, NamesTheControlUnderThePointerDisabledFramesTabsAndImagesIncluded)
   const RECT done = ScreenRect(HandleOf(setup, "Command4"));
   EXPECT_EQ(NameReportedAt(POINT{done.right + 4, done.top + 4}), "setup");
 
-  Win32BuiltWindow& edit = BuildShown(EditWindowSpec());
+  Win32BuiltWindow& edit = BuildShown(EditWindowLayout());
   Watch(edit);
   EXPECT_EQ(NameReportedAt(Middle(ScreenRect(HandleOf(edit, "Image1")))), "Image1");
   EXPECT_EQ(NameReportedAt(Middle(ScreenRect(HandleOf(edit, "Label5")))), "Label5");
@@ -65,7 +65,7 @@ TEST_F(Hover, NamesTheControlUnderThePointerDisabledFramesTabsAndImagesIncluded)
 }
 
 TEST_F(Hover, ReportsOnlyChanges) {
-  Win32BuiltWindow& edit = BuildShown(EditWindowSpec());
+  Win32BuiltWindow& edit = BuildShown(EditWindowLayout());
   Watch(edit);
   const RECT box = ScreenRect(HandleOf(edit, "Text1"));
   EXPECT_EQ(NameReportedAt(POINT{box.left + 3, box.top + 3}), "Text1");
@@ -73,7 +73,7 @@ TEST_F(Hover, ReportsOnlyChanges) {
   Pump(300ms);
   EXPECT_EQ(reports_, (std::vector<std::string>{"Text1"}));
   // Over the combo box's own edit field the combo box is named.
-  Win32BuiltWindow& setup = BuildShown(SetupWindowSpec());
+  Win32BuiltWindow& setup = BuildShown(SetupWindowLayout());
   setup.Get<Tabs>("SSTab1").SetCurrent(0);
   Watch(setup);
   Pump();

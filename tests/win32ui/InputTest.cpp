@@ -40,7 +40,7 @@ POINT DropButton(HWND combo) {
 bool ListOpen(HWND combo) { return SendMessageW(combo, CB_GETDROPPEDSTATE, 0, 0) != 0; }
 
 TEST_F(Input, DropListReportsEachPickByMouseOrKeyboardAndNothingFromCode) {
-  Win32BuiltWindow& main = BuildShown(MainWindowSpec());
+  Win32BuiltWindow& main = BuildShown(MainWindowLayout());
   auto& list = main.Get<DropList>("cat_combo");
   for (const char* line : {"News", "Web", "Reference"}) list.Add(line);
   std::vector<std::string> picks;
@@ -73,7 +73,7 @@ struct EnterCase {
 };
 
 TEST_F(Input, KeywordBoxReportsEachPlainEnterOnceAndNoOtherEnter) {
-  Win32BuiltWindow& main = BuildShown(MainWindowSpec());
+  Win32BuiltWindow& main = BuildShown(MainWindowLayout());
   auto& box = main.Get<KeywordBox>("Searchstring");
   std::vector<std::string> texts;
   box.OnEnter([&] { texts.push_back(box.Text()); });
@@ -117,7 +117,7 @@ TEST_F(Input, KeywordBoxReportsEachPlainEnterOnceAndNoOtherEnter) {
 }
 
 TEST_F(Input, ChoiceBoxReportsAPickFromTheListButNotTypingEnterOrLeaving) {
-  Win32BuiltWindow& setup = BuildShown(SetupWindowSpec());
+  Win32BuiltWindow& setup = BuildShown(SetupWindowLayout());
   setup.Get<Tabs>("SSTab1").SetCurrent(0);
   auto& box = setup.Get<ChoiceBox>("total");
   for (const char* line : {"1", "2", "3", "4"}) box.Add(line);
@@ -151,7 +151,7 @@ TEST_F(Input, ChoiceBoxReportsAPickFromTheListButNotTypingEnterOrLeaving) {
 }
 
 TEST_F(Input, EnterAndSpaceClickTheFocusedButtonAndNothingElse) {
-  Win32BuiltWindow& edit = BuildShown(EditWindowSpec());
+  Win32BuiltWindow& edit = BuildShown(EditWindowLayout());
   int ok = 0;
   int cancel = 0;
   edit.Get<Button>("Command1").OnClick([&] { ++ok; });
@@ -182,7 +182,7 @@ TEST_F(Input, EnterAndSpaceClickTheFocusedButtonAndNothingElse) {
   EXPECT_EQ(ok, 1);
 
   // A picture button the same way.
-  Win32BuiltWindow& main = BuildShown(MainWindowSpec());
+  Win32BuiltWindow& main = BuildShown(MainWindowLayout());
   int searches = 0;
   main.Get<PictureButton>("search_button").OnClick([&] { ++searches; });
   main.Get<PictureButton>("search_button").Focus();
@@ -194,7 +194,7 @@ TEST_F(Input, EnterAndSpaceClickTheFocusedButtonAndNothingElse) {
 }
 
 TEST_F(Input, ColumnListReportsRowClicksDoubleClicksAndHeaderClicks) {
-  Win32BuiltWindow& setup = BuildShown(SetupWindowSpec());
+  Win32BuiltWindow& setup = BuildShown(SetupWindowLayout());
   setup.Get<Tabs>("SSTab1").SetCurrent(0);
   auto& list = setup.Get<ColumnList>("E_list");
   for (const char* row : {"1\tWeb\tAlpha", "2\tWeb\tBeta", "3\tNews\tGamma"}) list.AddRow(row);
@@ -240,7 +240,7 @@ TEST_F(Input, ColumnListReportsRowClicksDoubleClicksAndHeaderClicks) {
 }
 
 TEST_F(Input, ClicksOnTabsOptionsAndCheckBoxes) {
-  Win32BuiltWindow& setup = BuildShown(SetupWindowSpec());
+  Win32BuiltWindow& setup = BuildShown(SetupWindowLayout());
   auto& tabs = setup.Get<Tabs>("SSTab1");
   HWND tab_control = HandleOf(setup, "SSTab1");
   RECT general{};

@@ -23,7 +23,7 @@ SIZE ClientSize(HWND window) {
 }
 
 TEST_F(Pictures, TheDesignedPicturesAreDrawn) {
-  Win32BuiltWindow& main = BuildShown(MainWindowSpec());
+  Win32BuiltWindow& main = BuildShown(MainWindowLayout());
   const COLORREF face = GetSysColor(COLOR_BTNFACE);
   for (const char* name : {"quit_button", "setup_button", "adv_button", "search_button"}) {
     SCOPED_TRACE(name);
@@ -35,7 +35,7 @@ TEST_F(Pictures, TheDesignedPicturesAreDrawn) {
   }
   EXPECT_FALSE(main.Get<PictureButton>("img").HasPicture());
 
-  Win32BuiltWindow& setup = BuildShown(SetupWindowSpec());
+  Win32BuiltWindow& setup = BuildShown(SetupWindowLayout());
   setup.Get<Tabs>("SSTab1").SetCurrent(2);
   Pump();
   const SIZE banner = ClientSize(HandleOf(setup, "Picture2"));
@@ -60,7 +60,7 @@ TEST_F(Pictures, LogosFitTheirButtonAndImagesStretch) {
   WriteFile(text, "hello", 5, &written, nullptr);
   CloseHandle(text);
 
-  Win32BuiltWindow& main = BuildShown(MainWindowSpec());
+  Win32BuiltWindow& main = BuildShown(MainWindowLayout());
   auto& logo = main.Get<PictureButton>("img");
   HWND button = HandleOf(main, "img");
   const SIZE size = ClientSize(button);  // 64 x 29
@@ -85,7 +85,7 @@ TEST_F(Pictures, LogosFitTheirButtonAndImagesStretch) {
   EXPECT_FALSE(logo.HasPicture());
   EXPECT_EQ(Capture(button).Count(kRed), 0);
 
-  Win32BuiltWindow& edit = BuildShown(EditWindowSpec());
+  Win32BuiltWindow& edit = BuildShown(EditWindowLayout());
   ASSERT_TRUE(edit.Get<Image>("Image1").LoadPicture(Utf8(folder.File(L"small.bmp"))));
   Pump();
   HWND image = HandleOf(edit, "Image1");
@@ -94,7 +94,7 @@ TEST_F(Pictures, LogosFitTheirButtonAndImagesStretch) {
 }
 
 TEST_F(Pictures, ControlsShowTheirDescribedColours) {
-  Win32BuiltWindow& main = BuildShown(MainWindowSpec());
+  Win32BuiltWindow& main = BuildShown(MainWindowLayout());
   main.Get<DropList>("cat_combo").Add("Web");
   main.Get<DropList>("cat_combo").SetCurrent(0);
   main.Get<KeywordBox>("Searchstring").SetText("weather");
@@ -109,7 +109,7 @@ TEST_F(Pictures, ControlsShowTheirDescribedColours) {
   EXPECT_GT(category.Count(kBlack), category.Width() * category.Height() / 3);
   EXPECT_GT(category.Count(RGB(0, 255, 255)), 0);
 
-  Win32BuiltWindow& setup = BuildShown(SetupWindowSpec());
+  Win32BuiltWindow& setup = BuildShown(SetupWindowLayout());
   auto& list = setup.Get<ColumnList>("E_list");
   setup.Get<Tabs>("SSTab1").SetCurrent(0);
   list.SetRowColour({0, 255, 255});

@@ -98,14 +98,14 @@ ToolkitTest::~ToolkitTest() {
   toolkit_.ProcessWaiting();
 }
 
-Win32BuiltWindow& ToolkitTest::Build(const WindowSpec& spec) {
-  windows_.push_back(toolkit_.Build(spec));
+Win32BuiltWindow& ToolkitTest::Build(const WindowLayout& layout) {
+  windows_.push_back(toolkit_.Build(layout));
   return Win32Of(*windows_.back());
 }
 
 // Shown, active, and painted.
-Win32BuiltWindow& ToolkitTest::BuildShown(const WindowSpec& spec) {
-  Win32BuiltWindow& window = Build(spec);
+Win32BuiltWindow& ToolkitTest::BuildShown(const WindowLayout& layout) {
+  Win32BuiltWindow& window = Build(layout);
   window.Frame().Show();
   PumpUntil([&] { return GetForegroundWindow() == window.Handle(); });
   UpdateWindow(window.Handle());

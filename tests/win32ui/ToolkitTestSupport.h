@@ -50,8 +50,8 @@ class ToolkitTest : public testing::Test {
  protected:
   ~ToolkitTest() override;
 
-  Win32BuiltWindow& Build(const WindowSpec& spec);
-  Win32BuiltWindow& BuildShown(const WindowSpec& spec);
+  Win32BuiltWindow& Build(const WindowLayout& layout);
+  Win32BuiltWindow& BuildShown(const WindowLayout& layout);
   HWND HandleOf(BuiltWindow& window, std::string_view control) {
     return Win32Of(window).ControlHandle(control);
   }

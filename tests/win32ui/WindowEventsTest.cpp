@@ -22,7 +22,7 @@ void CALLBACK AnswerBox(HWND, UINT, UINT_PTR id, DWORD) {
 }
 
 TEST_F(WindowEvents, EveryCloseCommandReachesTheHandlerAndTheWindowStays) {
-  Win32BuiltWindow& setup = BuildShown(SetupWindowSpec());
+  Win32BuiltWindow& setup = BuildShown(SetupWindowLayout());
   int closes = 0;
   setup.Frame().OnCloseCommand([&] { ++closes; });
   HWND window = setup.Handle();
@@ -41,8 +41,8 @@ TEST_F(WindowEvents, EveryCloseCommandReachesTheHandlerAndTheWindowStays) {
 }
 
 TEST_F(WindowEvents, TheEndOfTheSessionClosesTheMainWindowOnly) {
-  Win32BuiltWindow& main = BuildShown(MainWindowSpec());
-  Win32BuiltWindow& setup = BuildShown(SetupWindowSpec());
+  Win32BuiltWindow& main = BuildShown(MainWindowLayout());
+  Win32BuiltWindow& setup = BuildShown(SetupWindowLayout());
   int main_closes = 0;
   int setup_closes = 0;
   main.Frame().OnCloseCommand([&] { ++main_closes; });
@@ -59,7 +59,7 @@ TEST_F(WindowEvents, TheEndOfTheSessionClosesTheMainWindowOnly) {
 }
 
 TEST_F(WindowEvents, TheCloseHandlerMayLetItsWindowGo) {
-  std::unique_ptr<BuiltWindow> main = toolkit_.Build(MainWindowSpec());
+  std::unique_ptr<BuiltWindow> main = toolkit_.Build(MainWindowLayout());
   Win32BuiltWindow& built = Win32Of(*main);
   HWND window = built.Handle();
   built.Frame().OnCloseCommand([&] { toolkit_.Dispose(std::move(main)); });
@@ -71,7 +71,7 @@ TEST_F(WindowEvents, TheCloseHandlerMayLetItsWindowGo) {
 }
 
 TEST_F(WindowEvents, RunHandlesEventsUntilAHandlerQuits) {
-  Win32BuiltWindow& main = BuildShown(MainWindowSpec());
+  Win32BuiltWindow& main = BuildShown(MainWindowLayout());
   int clicks = 0;
   main.Get<PictureButton>("quit_button").OnClick([&] {
     ++clicks;
@@ -90,8 +90,8 @@ TEST_F(WindowEvents, RunHandlesEventsUntilAHandlerQuits) {
 // A click on a disabled window goes to the enabled window it owns, which
 // stays the active one: the system keeps the rule.
 TEST_F(WindowEvents, AClickOnADisabledOwnerActivatesTheWindowItOwns) {
-  Win32BuiltWindow& main = BuildShown(MainWindowSpec());
-  Win32BuiltWindow& setup = Build(SetupWindowSpec());
+  Win32BuiltWindow& main = BuildShown(MainWindowLayout());
+  Win32BuiltWindow& setup = Build(SetupWindowLayout());
   setup.Frame().SetOwner(&main.Frame());
   main.Frame().MoveTo({10, 10});
   std::vector<Window*> reports;
@@ -113,8 +113,8 @@ TEST_F(WindowEvents, AClickOnADisabledOwnerActivatesTheWindowItOwns) {
 // Reports follow the program's active window among the built windows; the
 // program's own message boxes count for nothing, another program for none.
 TEST_F(WindowEvents, ActivationIsReportedForBuiltWindowsOnly) {
-  Win32BuiltWindow& main = Build(MainWindowSpec());
-  Win32BuiltWindow& setup = Build(SetupWindowSpec());
+  Win32BuiltWindow& main = Build(MainWindowLayout());
+  Win32BuiltWindow& setup = Build(SetupWindowLayout());
   setup.Frame().SetOwner(&main.Frame());
   std::vector<std::string> reports;
   toolkit_.OnActiveWindowChanged([&](Window* window) {

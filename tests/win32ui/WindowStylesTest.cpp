@@ -15,7 +15,7 @@ LONG Style(HWND window) { return GetWindowLongW(window, GWL_STYLE); }
 LONG ExStyle(HWND window) { return GetWindowLongW(window, GWL_EXSTYLE); }
 
 TEST_F(WindowStyles, TheStripHasAFixedBorderAMinimizeBoxAndNoMaximizeBox) {
-  HWND main = Build(MainWindowSpec()).Handle();
+  HWND main = Build(MainWindowLayout()).Handle();
   EXPECT_TRUE(Style(main) & WS_CAPTION);
   EXPECT_TRUE(Style(main) & WS_SYSMENU);
   EXPECT_TRUE(Style(main) & WS_MINIMIZEBOX);
@@ -27,10 +27,10 @@ TEST_F(WindowStyles, TheStripHasAFixedBorderAMinimizeBoxAndNoMaximizeBox) {
 }
 
 TEST_F(WindowStyles, ToolDialogsHaveADialogFrameNoControlBoxAndAnOwner) {
-  Win32BuiltWindow& main = Build(MainWindowSpec());
-  for (const WindowSpec* spec : {&SetupWindowSpec(), &EditWindowSpec()}) {
-    SCOPED_TRACE(spec->name);
-    Win32BuiltWindow& dialog = Build(*spec);
+  Win32BuiltWindow& main = Build(MainWindowLayout());
+  for (const WindowLayout* layout : {&SetupWindowLayout(), &EditWindowLayout()}) {
+    SCOPED_TRACE(layout->name);
+    Win32BuiltWindow& dialog = Build(*layout);
     HWND window = dialog.Handle();
     EXPECT_TRUE(Style(window) & WS_CAPTION);
     EXPECT_TRUE(ExStyle(window) & WS_EX_DLGMODALFRAME);
@@ -46,18 +46,18 @@ TEST_F(WindowStyles, ToolDialogsHaveADialogFrameNoControlBoxAndAnOwner) {
 // editor open at their designed places.
 TEST_F(WindowStyles, ClientAreasAndPlacesAreTheDesignedOnes) {
   struct Case {
-    const WindowSpec* spec;
+    const WindowLayout* layout;
     RECT client;  // on the screen
     bool placed;
   };
   const Case cases[] = {
-      {&MainWindowSpec(), {0, 0, 207, 96}, false},
-      {&SetupWindowSpec(), {259, 298, 259 + 332, 298 + 247}, true},
-      {&EditWindowSpec(), {103, 334, 103 + 315, 334 + 247}, true},
+      {&MainWindowLayout(), {0, 0, 207, 96}, false},
+      {&SetupWindowLayout(), {259, 298, 259 + 332, 298 + 247}, true},
+      {&EditWindowLayout(), {103, 334, 103 + 315, 334 + 247}, true},
   };
   for (const Case& expected : cases) {
-    SCOPED_TRACE(expected.spec->name);
-    HWND window = BuildShown(*expected.spec).Handle();
+    SCOPED_TRACE(expected.layout->name);
+    HWND window = BuildShown(*expected.layout).Handle();
     RECT client{};
     GetClientRect(window, &client);
     EXPECT_EQ(client.right, expected.client.right - expected.client.left);
@@ -72,7 +72,7 @@ TEST_F(WindowStyles, ClientAreasAndPlacesAreTheDesignedOnes) {
 }
 
 TEST_F(WindowStyles, TheStripTakesItsOuterSizeAndStaysOnTopAsTheSystemSeesIt) {
-  Win32BuiltWindow& main = BuildShown(MainWindowSpec());
+  Win32BuiltWindow& main = BuildShown(MainWindowLayout());
   HWND window = main.Handle();
   main.Frame().SetOuterSize(213, 100);
   RECT outer{};
@@ -86,7 +86,7 @@ TEST_F(WindowStyles, TheStripTakesItsOuterSizeAndStaysOnTopAsTheSystemSeesIt) {
 
   main.Frame().SetOnTop(true);
   EXPECT_TRUE(ExStyle(window) & WS_EX_TOPMOST);
-  Win32BuiltWindow& other = BuildShown(SetupWindowSpec());
+  Win32BuiltWindow& other = BuildShown(SetupWindowLayout());
   EXPECT_TRUE(ExStyle(window) & WS_EX_TOPMOST);
   EXPECT_FALSE(ExStyle(other.Handle()) & WS_EX_TOPMOST);
   main.Frame().SetOnTop(false);
@@ -96,8 +96,8 @@ TEST_F(WindowStyles, TheStripTakesItsOuterSizeAndStaysOnTopAsTheSystemSeesIt) {
 // The setup window, owned by the strip and hidden by Done, is still there
 // when the strip's activation puts it on top.
 TEST_F(WindowStyles, TheStripGoesOnTopOverTheHiddenWindowsItOwns) {
-  Win32BuiltWindow& main = BuildShown(MainWindowSpec());
-  Win32BuiltWindow& setup = BuildShown(SetupWindowSpec());
+  Win32BuiltWindow& main = BuildShown(MainWindowLayout());
+  Win32BuiltWindow& setup = BuildShown(SetupWindowLayout());
   setup.Frame().SetOwner(&main.Frame());
   setup.Frame().Hide();
   main.Frame().SetOnTop(true);
@@ -110,7 +110,7 @@ TEST_F(WindowStyles, TheStripGoesOnTopOverTheHiddenWindowsItOwns) {
 // Controls sit in their containers: frames and panels hold theirs, and a tab
 // page's controls show only while their page is in front.
 TEST_F(WindowStyles, ControlsLiveInTheirContainersAndPages) {
-  Win32BuiltWindow& setup = BuildShown(SetupWindowSpec());
+  Win32BuiltWindow& setup = BuildShown(SetupWindowLayout());
   const auto parent_of = [&](const char* name) { return GetParent(HandleOf(setup, name)); };
   EXPECT_EQ(parent_of("Option1"), HandleOf(setup, "Frame1"));
   EXPECT_EQ(parent_of("ontop"), HandleOf(setup, "Frame3"));

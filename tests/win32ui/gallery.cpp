@@ -107,9 +107,9 @@ int main(int argc, char** argv) {
   }
   std::unique_ptr<ui::Toolkit> toolkit = ui::win32::CreateWin32Toolkit();
   running = toolkit.get();
-  std::unique_ptr<BuiltWindow> main = toolkit->Build(MainWindowSpec());
-  std::unique_ptr<BuiltWindow> setup = toolkit->Build(SetupWindowSpec());
-  std::unique_ptr<BuiltWindow> edit = toolkit->Build(EditWindowSpec());
+  std::unique_ptr<BuiltWindow> main = toolkit->Build(MainWindowLayout());
+  std::unique_ptr<BuiltWindow> setup = toolkit->Build(SetupWindowLayout());
+  std::unique_ptr<BuiltWindow> edit = toolkit->Build(EditWindowLayout());
   setup->Frame().SetOwner(&main->Frame());
   edit->Frame().SetOwner(&setup->Frame());
   for (BuiltWindow* window : {main.get(), setup.get(), edit.get()}) {

@@ -2,8 +2,8 @@
 
 namespace fendrel::ui {
 
-const ControlSpec* WindowSpec::Find(const std::string& control_name) const {
-  for (const ControlSpec& control : controls) {
+const ControlLayout* WindowLayout::Find(const std::string& control_name) const {
+  for (const ControlLayout& control : controls) {
     if (control.name == control_name) return &control;
   }
   return nullptr;

@@ -26,7 +26,7 @@ struct Rgb {
 };
 
 // A family of zero points means the window's own font.
-struct FontSpec {
+struct FontStyle {
   std::string family;
   double points = 0;
   bool bold = false;
@@ -56,14 +56,14 @@ enum class Kind {
 // One control as the window was designed: its place is relative to its
 // container (a tab page counts from the tab control's own corner, tab row
 // included).
-struct ControlSpec {
+struct ControlLayout {
   std::string name;
   Kind kind = Kind::Label;
   TwipsRect rect;
   std::string caption;            // also the first text of a label
   std::string container;          // empty: the window itself
   int page = -1;                  // the page when the container is a Tabs control
-  FontSpec font;                  // family empty: the window's font
+  FontStyle font;                  // family empty: the window's font
   std::optional<Rgb> background;  // none: the toolkit's own
   std::optional<Rgb> foreground;
   bool border = false;            // a single border (labels, images)
@@ -81,16 +81,16 @@ enum class WindowStyle {
   ToolDialog,  // fixed dialog border, no control box; owned, not in the task bar
 };
 
-struct WindowSpec {
+struct WindowLayout {
   std::string name;
   std::string caption;
   WindowStyle style = WindowStyle::ToolDialog;
   TwipsRect client;  // designed place and client size; code may change both
-  FontSpec font;     // for controls that name none
+  FontStyle font;     // for controls that name none
   std::optional<Rgb> background;
-  std::vector<ControlSpec> controls;
+  std::vector<ControlLayout> controls;
 
-  const ControlSpec* Find(const std::string& control_name) const;
+  const ControlLayout* Find(const std::string& control_name) const;
 };
 
 }  // namespace fendrel::ui

@@ -22,7 +22,7 @@ class BuiltWindow {
  public:
   virtual ~BuiltWindow() = default;
   virtual Window& Frame() = 0;
-  virtual const WindowSpec& Spec() const = 0;
+  virtual const WindowLayout& Layout() const = 0;
   // Null when the window has no control of that name.
   virtual Control* Find(std::string_view name) = 0;
 
@@ -50,7 +50,7 @@ class Toolkit {
  public:
   virtual ~Toolkit() = default;
 
-  virtual std::unique_ptr<BuiltWindow> Build(const WindowSpec& spec) = 0;
+  virtual std::unique_ptr<BuiltWindow> Build(const WindowLayout& layout) = 0;
   // Destroys the window once the handler that lets it go has returned.
   virtual void Dispose(std::unique_ptr<BuiltWindow> window) = 0;
 

@@ -10,16 +10,16 @@ namespace {
 
 using ui::Kind;
 
-ui::ControlSpec Caption(const char* name, const char* text, ui::TwipsRect rect) {
+ui::ControlLayout Caption(const char* name, const char* text, ui::TwipsRect rect) {
   return {.name = name, .kind = Kind::Label, .rect = rect, .caption = text,
           .container = "Mh3dFrame2"};
 }
 
-ui::ControlSpec Box(const char* name, ui::TwipsRect rect) {
+ui::ControlLayout Box(const char* name, ui::TwipsRect rect) {
   return {.name = name, .kind = Kind::TextBox, .rect = rect, .container = "Mh3dFrame2"};
 }
 
-ui::WindowSpec Make() {
+ui::WindowLayout Make() {
   return {
       .name = "edit",
       .caption = "",  // set at each opening
@@ -57,9 +57,9 @@ ui::WindowSpec Make() {
 
 }  // namespace
 
-const ui::WindowSpec& EditWindowSpec() {
-  static const ui::WindowSpec spec = Make();
-  return spec;
+const ui::WindowLayout& EditWindowLayout() {
+  static const ui::WindowLayout layout = Make();
+  return layout;
 }
 
 }  // namespace fendrel

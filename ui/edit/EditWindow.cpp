@@ -24,7 +24,7 @@ const char* const kPickerPattern = "*.bmp";
 
 EditWindow::EditWindow(WindowSet& windows)
     : windows_(windows),
-      built_(windows.Kit().Build(EditWindowSpec())),
+      built_(windows.Kit().Build(EditWindowLayout())),
       text1_(built_->Get<ui::TextBox>("Text1")),
       text2_(built_->Get<ui::TextBox>("Text2")),
       h_address_(built_->Get<ui::TextBox>("h_address")),

@@ -14,9 +14,9 @@ using ui::Art;
 using ui::Kind;
 
 constexpr ui::Rgb kBlack{0, 0, 0};
-const ui::FontSpec kArial9{"Arial", 9, false};
+const ui::FontStyle kArial9{"Arial", 9, false};
 
-ui::WindowSpec Make() {
+ui::WindowLayout Make() {
   return {
       .name = "main",
       .caption = kAppTitle,
@@ -52,9 +52,9 @@ ui::WindowSpec Make() {
 
 }  // namespace
 
-const ui::WindowSpec& MainWindowSpec() {
-  static const ui::WindowSpec spec = Make();
-  return spec;
+const ui::WindowLayout& MainWindowLayout() {
+  static const ui::WindowLayout layout = Make();
+  return layout;
 }
 
 }  // namespace fendrel

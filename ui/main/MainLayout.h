@@ -6,6 +6,6 @@ namespace fendrel {
 
 // The main window as it was designed: the strip of lists, keyword box and
 // picture buttons, its help bar and the hidden label of the DDE conversation.
-const ui::WindowSpec& MainWindowSpec();
+const ui::WindowLayout& MainWindowLayout();
 
 }  // namespace fendrel

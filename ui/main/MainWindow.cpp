@@ -19,7 +19,7 @@ namespace fendrel {
 MainWindow::MainWindow(WindowSet& windows)
     : windows_(windows),
       record_(windows.Record()),
-      built_(windows.Kit().Build(MainWindowSpec())),
+      built_(windows.Kit().Build(MainWindowLayout())),
       cat_combo_(built_->Get<ui::DropList>("cat_combo")),
       eng_combo_(built_->Get<ui::DropList>("eng_combo")),
       searchstring_(built_->Get<ui::KeywordBox>("Searchstring")),
@@ -119,8 +119,8 @@ void MainWindow::CategoryHandler() {
 
 void MainWindow::EngineHandler() {
   EngineCatalogue& catalogue = record_.Catalogue;
-  catalogue.CurrentEngine = catalogue.FindEntry(engines_.SelectedText(),
-                                                categories_.SelectedText(), catalogue.CurrentEngine);
+  catalogue.CurrentEngine = catalogue.FindEntry(engines_.SelectedText(), categories_.SelectedText(),
+                                                catalogue.CurrentEngine);
   const EngineEntry& entry = catalogue.Entry(catalogue.CurrentEngine);
   LoadLogo(entry.logo);
   ShowButtonsFor(entry);
@@ -190,8 +190,8 @@ void MainWindow::OpenPending() {
 
 void MainWindow::SetupAction() {
   EngineCatalogue& catalogue = record_.Catalogue;
-  catalogue.CurrentEngine = catalogue.FindEntry(engines_.SelectedText(),
-                                                categories_.SelectedText(), catalogue.CurrentEngine);
+  catalogue.CurrentEngine = catalogue.FindEntry(engines_.SelectedText(), categories_.SelectedText(),
+                                                catalogue.CurrentEngine);
   windows_.Setup().Open();
   Frame().SetEnabled(false);
 }

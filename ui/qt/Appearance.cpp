@@ -14,8 +14,8 @@ QRect Pixels(const ui::TwipsRect& rect) {
   return QRect(rect.left / k, rect.top / k, rect.width / k, rect.height / k);
 }
 
-QFont MakeFont(const ui::FontSpec& spec) {
-  return DesignedFont(QString::fromStdString(spec.family), spec.points, spec.bold);
+QFont MakeFont(const ui::FontStyle& layout) {
+  return DesignedFont(QString::fromStdString(layout.family), layout.points, layout.bold);
 }
 
 QColor ToColor(ui::Rgb rgb) { return QColor(rgb.r, rgb.g, rgb.b); }

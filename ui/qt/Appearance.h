@@ -16,7 +16,7 @@ namespace fendrel::qt {
 QRect Pixels(const ui::TwipsRect& rect);
 
 // The designed font, with the stand-in of the same metrics named first.
-QFont MakeFont(const ui::FontSpec& spec);
+QFont MakeFont(const ui::FontStyle& layout);
 
 QColor ToColor(ui::Rgb rgb);
 ui::Rgb ToRgb(const QColor& color);

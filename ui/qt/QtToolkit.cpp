@@ -60,10 +60,10 @@ QtToolkit::QtToolkit() {
 
 QtToolkit::~QtToolkit() = default;
 
-std::unique_ptr<ui::BuiltWindow> QtToolkit::Build(const ui::WindowSpec& spec) {
-  auto window = std::make_unique<QtWindow>(*this, spec);
+std::unique_ptr<ui::BuiltWindow> QtToolkit::Build(const ui::WindowLayout& layout) {
+  auto window = std::make_unique<QtWindow>(*this, layout);
   windows_.push_back(window.get());
-  if (end_after_first_paint_ && spec.style == ui::WindowStyle::MainStrip) {
+  if (end_after_first_paint_ && layout.style == ui::WindowStyle::MainStrip) {
     window->installEventFilter(new EndAfterPaint(window.get()));
   }
   return window;

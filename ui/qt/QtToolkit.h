@@ -21,7 +21,7 @@ class QtToolkit : public QObject, public ui::Toolkit {
   QtToolkit();
   ~QtToolkit() override;
 
-  std::unique_ptr<ui::BuiltWindow> Build(const ui::WindowSpec& spec) override;
+  std::unique_ptr<ui::BuiltWindow> Build(const ui::WindowLayout& layout) override;
   void Dispose(std::unique_ptr<ui::BuiltWindow> window) override;
   void OnActiveWindowChanged(std::function<void(ui::Window*)> handler) override {
     on_active_ = std::move(handler);

@@ -61,7 +61,7 @@ QStringList Texts(const std::vector<std::string>& items) {
 // The toolkit's focus frame, in the selection colour, cannot be seen on a
 // dark control that takes the focus: such a control gets a line in its own
 // text colour instead.
-bool WantsOutline(const ui::ControlSpec& control) {
+bool WantsOutline(const ui::ControlLayout& control) {
   switch (control.kind) {
     case ui::Kind::DropList:
     case ui::Kind::KeywordBox:
@@ -74,36 +74,36 @@ bool WantsOutline(const ui::ControlSpec& control) {
   }
 }
 
-bool IsCaption(const ui::ControlSpec& control) {
+bool IsCaption(const ui::ControlLayout& control) {
   return control.kind == ui::Kind::Label && !control.border &&
          control.caption.find('\n') == std::string::npos;
 }
 
 }  // namespace
 
-QtWindow::QtWindow(QtToolkit& toolkit, const ui::WindowSpec& spec)
-    : QWidget(nullptr, FlagsFor(spec.style)), toolkit_(&toolkit), spec_(spec) {
-  setObjectName(FromUtf8(spec_.name));
-  setWindowTitle(FromUtf8(spec_.caption));
+QtWindow::QtWindow(QtToolkit& toolkit, const ui::WindowLayout& layout)
+    : QWidget(nullptr, FlagsFor(layout.style)), toolkit_(&toolkit), layout_(layout) {
+  setObjectName(FromUtf8(layout_.name));
+  setWindowTitle(FromUtf8(layout_.caption));
   // The program ends by its own routine, never because a window closed.
   setAttribute(Qt::WA_QuitOnClose, false);
-  if (spec_.style == ui::WindowStyle::MainStrip) setWindowIcon(AppIcon());
-  if (!spec_.font.family.empty()) setFont(MakeFont(spec_.font));
-  if (spec_.background) {
-    Colour(this, ToColor(*spec_.background), QColor(Qt::black));
+  if (layout_.style == ui::WindowStyle::MainStrip) setWindowIcon(AppIcon());
+  if (!layout_.font.family.empty()) setFont(MakeFont(layout_.font));
+  if (layout_.background) {
+    Colour(this, ToColor(*layout_.background), QColor(Qt::black));
     setAutoFillBackground(true);
   }
-  const QRect client = Pixels(spec_.client);
+  const QRect client = Pixels(layout_.client);
   setGeometry(client);
   setFixedSize(client.size());
 
-  for (const ui::ControlSpec& control : spec_.controls) Build(control);
+  for (const ui::ControlLayout& control : layout_.controls) Build(control);
 
   QSet<QString> names;
-  for (const ui::ControlSpec& control : spec_.controls) names.insert(FromUtf8(control.name));
+  for (const ui::ControlLayout& control : layout_.controls) names.insert(FromUtf8(control.name));
   hover_ = new HoverTip(this, names);
 
-  if (spec_.style == ui::WindowStyle::MainStrip) {
+  if (layout_.style == ui::WindowStyle::MainStrip) {
     // The desktop session ending closes the program the way its close box does.
     connect(qApp, &QGuiApplication::commitDataRequest, this,
             [this](QSessionManager&) { RunCloseCommand(); });
@@ -122,14 +122,14 @@ QtWindow::~QtWindow() {
 
 // --- building ----------------------------------------------------------------
 
-QtControl* QtWindow::Build(const ui::ControlSpec& control) {
+QtControl* QtWindow::Build(const ui::ControlLayout& control) {
   if (const auto found = controls_.find(control.name); found != controls_.end()) {
     return found->second.get();
   }
   // The container first, wherever the description lists it.
   QWidget* parent = this;
   TabPage* page = nullptr;
-  if (const ui::ControlSpec* container = spec_.Find(control.container);
+  if (const ui::ControlLayout* container = layout_.Find(control.container);
       container != nullptr && container != &control) {
     QtControl* built = Build(*container);
     parent = built->Widget();
@@ -165,7 +165,7 @@ QtControl* QtWindow::Build(const ui::ControlSpec& control) {
   return controls_.at(control.name).get();
 }
 
-QWidget* QtWindow::Make(const ui::ControlSpec& control, QWidget* parent) {
+QWidget* QtWindow::Make(const ui::ControlLayout& control, QWidget* parent) {
   const QString caption = FromUtf8(control.caption);
   const std::optional<QColor> background = Optional(control.background);
   const std::optional<QColor> foreground = Optional(control.foreground);
@@ -288,10 +288,10 @@ QWidget* QtWindow::Make(const ui::ControlSpec& control, QWidget* parent) {
 
 // From the control's left edge to the nearest control to its right on the
 // same rows of its container, or to the container's edge, less a gap.
-int QtWindow::Room(const ui::ControlSpec& control, int gap) const {
+int QtWindow::Room(const ui::ControlLayout& control, int gap) const {
   const QRect own = Pixels(control.rect);
   int edge = ContainerWidth(control);
-  for (const ui::ControlSpec& other : spec_.controls) {
+  for (const ui::ControlLayout& other : layout_.controls) {
     if (&other == &control || other.container != control.container || other.page != control.page) {
       continue;
     }
@@ -302,9 +302,9 @@ int QtWindow::Room(const ui::ControlSpec& control, int gap) const {
   return edge - own.left() - gap;
 }
 
-int QtWindow::ContainerWidth(const ui::ControlSpec& control) const {
-  const ui::ControlSpec* container = spec_.Find(control.container);
-  return Pixels(container != nullptr ? container->rect : spec_.client).width();
+int QtWindow::ContainerWidth(const ui::ControlLayout& control) const {
+  const ui::ControlLayout* container = layout_.Find(control.container);
+  return Pixels(container != nullptr ? container->rect : layout_.client).width();
 }
 
 ui::Control* QtWindow::Find(std::string_view name) {

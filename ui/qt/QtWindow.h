@@ -26,12 +26,12 @@ class QtWindow : public QWidget, public ui::BuiltWindow, public ui::Window {
   static constexpr int kFrameWidth = 3 * 2;  // both sides
   static constexpr int kFrameHeight = 25;    // caption and both edges
 
-  QtWindow(QtToolkit& toolkit, const ui::WindowSpec& spec);
+  QtWindow(QtToolkit& toolkit, const ui::WindowLayout& layout);
   ~QtWindow() override;
 
   // ui::BuiltWindow
   ui::Window& Frame() override { return *this; }
-  const ui::WindowSpec& Spec() const override { return spec_; }
+  const ui::WindowLayout& Layout() const override { return layout_; }
   ui::Control* Find(std::string_view name) override;
   void OnHover(std::function<void(const std::string&)> handler) override;
 
@@ -64,16 +64,16 @@ class QtWindow : public QWidget, public ui::BuiltWindow, public ui::Window {
   void moveEvent(QMoveEvent* event) override;
 
  private:
-  QtControl* Build(const ui::ControlSpec& control);
-  QWidget* Make(const ui::ControlSpec& control, QWidget* parent);
-  int Room(const ui::ControlSpec& control, int gap) const;
-  int ContainerWidth(const ui::ControlSpec& control) const;
+  QtControl* Build(const ui::ControlLayout& control);
+  QWidget* Make(const ui::ControlLayout& control, QWidget* parent);
+  int Room(const ui::ControlLayout& control, int gap) const;
+  int ContainerWidth(const ui::ControlLayout& control) const;
   void ApplyOwner();
   void KeepFrameAsked();
   void RunCloseCommand();
 
   QPointer<QtToolkit> toolkit_;
-  const ui::WindowSpec spec_;
+  const ui::WindowLayout layout_;
   std::map<std::string, std::unique_ptr<QtControl>, std::less<>> controls_;
   HoverTip* hover_ = nullptr;
   QPointer<QtWindow> owner_;

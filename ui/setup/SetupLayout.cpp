@@ -16,7 +16,7 @@ using ui::Kind;
 constexpr ui::Rgb kBlack{0, 0, 0};
 constexpr ui::Rgb kCyan{0, 255, 255};
 
-ui::WindowSpec Make() {
+ui::WindowLayout Make() {
   const std::string version = std::string("Fendrel version ") + kVersion + "\nWeb search launcher";
   return {
       .name = "setup",
@@ -90,9 +90,9 @@ ui::WindowSpec Make() {
 
 }  // namespace
 
-const ui::WindowSpec& SetupWindowSpec() {
-  static const ui::WindowSpec spec = Make();
-  return spec;
+const ui::WindowLayout& SetupWindowLayout() {
+  static const ui::WindowLayout layout = Make();
+  return layout;
 }
 
 }  // namespace fendrel

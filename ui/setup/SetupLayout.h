@@ -6,6 +6,6 @@ namespace fendrel {
 
 // The setup window as it was designed: the tabs "Engines", "General" and
 // "About", the help bar and Done.
-const ui::WindowSpec& SetupWindowSpec();
+const ui::WindowLayout& SetupWindowLayout();
 
 }  // namespace fendrel

@@ -11,7 +11,7 @@ namespace fendrel {
 
 SetupWindow::SetupWindow(WindowSet& windows)
     : windows_(windows),
-      built_(windows.Kit().Build(SetupWindowSpec())),
+      built_(windows.Kit().Build(SetupWindowLayout())),
       help_bar_label_(built_->Get<ui::Label>("Label2")),
       catalogue_(windows, *built_),
       general_(windows.Record(), *built_),

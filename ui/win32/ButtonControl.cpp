@@ -6,7 +6,7 @@ namespace fendrel::ui::win32 {
 
 std::unique_ptr<ButtonControl> ButtonControl::Create(const ControlSite& site) {
   HWND window =
-      CreateControlWindow(site, L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP, 0, site.spec->caption);
+      CreateControlWindow(site, L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP, 0, site.layout->caption);
   if (window == nullptr) return nullptr;
   return std::unique_ptr<ButtonControl>(new ButtonControl(window));
 }

@@ -7,8 +7,8 @@ namespace fendrel::ui::win32 {
 namespace {
 
 HWND CreateCheck(const ControlSite& site, DWORD type) {
-  HWND window = CreateControlWindow(site, L"BUTTON", type | WS_TABSTOP, 0, site.spec->caption);
-  if (window != nullptr && site.spec->checked) SendMessageW(window, BM_SETCHECK, BST_CHECKED, 0);
+  HWND window = CreateControlWindow(site, L"BUTTON", type | WS_TABSTOP, 0, site.layout->caption);
+  if (window != nullptr && site.layout->checked) SendMessageW(window, BM_SETCHECK, BST_CHECKED, 0);
   return window;
 }
 

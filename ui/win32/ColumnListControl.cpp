@@ -52,13 +52,13 @@ std::unique_ptr<ColumnListControl> ColumnListControl::Create(const ControlSite& 
   if (window == nullptr) return nullptr;
   SendMessageW(window, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT, LVS_EX_FULLROWSELECT);
 
-  const int columns = static_cast<int>(site.spec->items.size());
+  const int columns = static_cast<int>(site.layout->items.size());
   RECT client{};
   GetClientRect(window, &client);
   const std::vector<int> widths =
-      ColumnWidths(client.right - GetSystemMetrics(SM_CXVSCROLL), site.spec->ratios, columns);
+      ColumnWidths(client.right - GetSystemMetrics(SM_CXVSCROLL), site.layout->ratios, columns);
   for (int i = 0; i < columns; ++i) {
-    std::wstring header = Widen(site.spec->items[static_cast<std::size_t>(i)]);
+    std::wstring header = Widen(site.layout->items[static_cast<std::size_t>(i)]);
     LVCOLUMNW column{};
     column.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_SUBITEM;
     column.pszText = header.data();
@@ -67,13 +67,13 @@ std::unique_ptr<ColumnListControl> ColumnListControl::Create(const ControlSite& 
     SendMessageW(window, LVM_INSERTCOLUMNW, static_cast<WPARAM>(i),
                  reinterpret_cast<LPARAM>(&column));
   }
-  if (site.spec->background) {
-    const COLORREF back = ColourRef(*site.spec->background);
+  if (site.layout->background) {
+    const COLORREF back = ColourRef(*site.layout->background);
     SendMessageW(window, LVM_SETBKCOLOR, 0, back);
     SendMessageW(window, LVM_SETTEXTBKCOLOR, 0, back);
   }
-  if (site.spec->foreground) {
-    SendMessageW(window, LVM_SETTEXTCOLOR, 0, ColourRef(*site.spec->foreground));
+  if (site.layout->foreground) {
+    SendMessageW(window, LVM_SETTEXTCOLOR, 0, ColourRef(*site.layout->foreground));
   }
   return std::unique_ptr<ColumnListControl>(new ColumnListControl(window, columns));
 }

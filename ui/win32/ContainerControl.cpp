@@ -34,7 +34,7 @@ std::unique_ptr<ContainerControl> ContainerControl::Create(const ControlSite& si
   HWND window = CreateControlWindow(site, kClassName, WS_CLIPCHILDREN, WS_EX_CONTROLPARENT, "");
   if (window == nullptr) return nullptr;
   std::unique_ptr<ContainerControl> container(new ContainerControl(
-      window, look, top, platform::win32::Widen(site.spec->caption), site.font));
+      window, look, top, platform::win32::Widen(site.layout->caption), site.font));
   SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(container.get()));
   container->colours.surroundings = site.surroundings;
   return container;

@@ -7,8 +7,8 @@ namespace fendrel::ui::win32 {
 HWND CreateControlWindow(const ControlSite& site, const wchar_t* window_class, DWORD style,
                          DWORD ex_style, const std::string& text) {
   style |= WS_CHILD | WS_CLIPSIBLINGS;
-  if (site.spec->visible) style |= WS_VISIBLE;
-  if (!site.spec->enabled) style |= WS_DISABLED;
+  if (site.layout->visible) style |= WS_VISIBLE;
+  if (!site.layout->enabled) style |= WS_DISABLED;
   const std::wstring wide = platform::win32::Widen(text);
   HWND window = CreateWindowExW(
       ex_style, window_class, wide.c_str(), style, site.place.left, site.place.top,

@@ -16,7 +16,7 @@ struct ControlSite {
   RECT place{};
   int id = 0;
   HFONT font = nullptr;
-  const ControlSpec* spec = nullptr;
+  const ControlLayout* layout = nullptr;
   COLORREF surroundings = 0;  // the background the control stands on
 };
 

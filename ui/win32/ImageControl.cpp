@@ -15,14 +15,14 @@ constexpr wchar_t kClassName[] = L"FendrelPicture";
 std::unique_ptr<ImageControl> ImageControl::Create(const ControlSite& site, Sizing sizing) {
   RegisterOwnClass(kClassName, &Proc);
   HWND window =
-      CreateControlWindow(site, kClassName, 0, site.spec->border ? WS_EX_STATICEDGE : 0, "");
+      CreateControlWindow(site, kClassName, 0, site.layout->border ? WS_EX_STATICEDGE : 0, "");
   if (window == nullptr) return nullptr;
   std::unique_ptr<ImageControl> image(new ImageControl(window, sizing));
   SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(image.get()));
   image->colours.surroundings = site.surroundings;
-  if (site.spec->art != Art::None) {
-    image->Show(Picture::FromArt(site.spec->art, site.spec->background
-                                                     ? ColourRef(*site.spec->background)
+  if (site.layout->art != Art::None) {
+    image->Show(Picture::FromArt(site.layout->art, site.layout->background
+                                                     ? ColourRef(*site.layout->background)
                                                      : site.surroundings));
   }
   return image;

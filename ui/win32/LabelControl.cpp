@@ -9,10 +9,10 @@ namespace fendrel::ui::win32 {
 
 std::unique_ptr<LabelControl> LabelControl::Create(const ControlSite& site) {
   HWND window = CreateControlWindow(site, L"STATIC", SS_LEFT | SS_NOPREFIX,
-                                    site.spec->border ? WS_EX_STATICEDGE : 0, "");
+                                    site.layout->border ? WS_EX_STATICEDGE : 0, "");
   if (window == nullptr) return nullptr;
   std::unique_ptr<LabelControl> label(new LabelControl(window, ""));
-  label->SetText(site.spec->caption);
+  label->SetText(site.layout->caption);
   return label;
 }
 

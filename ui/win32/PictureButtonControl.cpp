@@ -15,7 +15,7 @@ std::unique_ptr<PictureButtonControl> PictureButtonControl::Create(const Control
   HWND window = CreateControlWindow(site, L"BUTTON", BS_OWNERDRAW | WS_TABSTOP, 0, "");
   if (window == nullptr) return nullptr;
   std::unique_ptr<PictureButtonControl> control(new PictureButtonControl(window));
-  control->picture_ = Picture::FromArt(site.spec->art, GetSysColor(COLOR_BTNFACE));
+  control->picture_ = Picture::FromArt(site.layout->art, GetSysColor(COLOR_BTNFACE));
   return control;
 }
 

@@ -9,7 +9,7 @@ namespace fendrel::ui::win32 {
 std::unique_ptr<TabsControl> TabsControl::Create(const ControlSite& site) {
   HWND window = CreateControlWindow(site, WC_TABCONTROLW, WS_TABSTOP, 0, "");
   if (window == nullptr) return nullptr;
-  const std::vector<std::string>& captions = site.spec->items;
+  const std::vector<std::string>& captions = site.layout->items;
   for (std::size_t i = 0; i < captions.size(); ++i) {
     std::wstring caption = platform::win32::Widen(captions[i]);
     TCITEMW item{};
@@ -18,7 +18,7 @@ std::unique_ptr<TabsControl> TabsControl::Create(const ControlSite& site) {
     SendMessageW(window, TCM_INSERTITEMW, i, reinterpret_cast<LPARAM>(&item));
   }
   SendMessageW(window, TCM_SETCURSEL,
-               static_cast<WPARAM>(site.spec->current < 0 ? 0 : site.spec->current), 0);
+               static_cast<WPARAM>(site.layout->current < 0 ? 0 : site.layout->current), 0);
   return std::unique_ptr<TabsControl>(new TabsControl(window));
 }
 

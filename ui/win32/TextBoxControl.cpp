@@ -8,7 +8,7 @@ namespace fendrel::ui::win32 {
 
 std::unique_ptr<TextBoxControl> TextBoxControl::Create(const ControlSite& site) {
   HWND window = CreateControlWindow(site, L"EDIT", ES_LEFT | ES_AUTOHSCROLL | WS_TABSTOP,
-                                    WS_EX_CLIENTEDGE, site.spec->caption);
+                                    WS_EX_CLIENTEDGE, site.layout->caption);
   if (window == nullptr) return nullptr;
   // No limit but the system's own.
   SendMessageW(window, EM_SETLIMITTEXT, 0, 0);

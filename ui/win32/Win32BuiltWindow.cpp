@@ -43,16 +43,16 @@ Frame FrameOf(WindowStyle style) {
 }
 
 // The window is created at its designed place with its designed client size.
-HWND CreateRootWindow(const WindowSpec& spec, HWND owner, WNDPROC procedure) {
+HWND CreateRootWindow(const WindowLayout& layout, HWND owner, WNDPROC procedure) {
   RegisterOwnClass(kClassName, procedure,
                    LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(FENDREL_ICON)));
-  const Frame frame = FrameOf(spec.style);
-  RECT outer = PixelRectOf(spec.client);
+  const Frame frame = FrameOf(layout.style);
+  RECT outer = PixelRectOf(layout.client);
   AdjustWindowRectEx(&outer, frame.style, FALSE, frame.ex_style);
-  const std::wstring caption = platform::win32::Widen(spec.caption);
+  const std::wstring caption = platform::win32::Widen(layout.caption);
   return CreateWindowExW(frame.ex_style, kClassName, caption.c_str(), frame.style, outer.left,
                          outer.top, outer.right - outer.left, outer.bottom - outer.top,
-                         spec.style == WindowStyle::ToolDialog ? owner : nullptr, nullptr,
+                         layout.style == WindowStyle::ToolDialog ? owner : nullptr, nullptr,
                          GetModuleHandleW(nullptr), nullptr);
 }
 
@@ -62,17 +62,17 @@ std::string PageKey(const std::string& tabs, int page) { return tabs + "#" + std
 
 }  // namespace
 
-Win32BuiltWindow::Win32BuiltWindow(Win32Toolkit& toolkit, const WindowSpec& spec)
+Win32BuiltWindow::Win32BuiltWindow(Win32Toolkit& toolkit, const WindowLayout& layout)
     : toolkit_(toolkit),
-      spec_(spec),
-      root_(CreateRootWindow(spec_, toolkit.DialogOwner(), &RootProc)),
-      frame_(root_, spec.style == WindowStyle::ToolDialog ? toolkit.DialogOwner() : nullptr) {
-  background_ = spec_.background ? ColourRef(*spec_.background) : GetSysColor(COLOR_BTNFACE);
+      layout_(layout),
+      root_(CreateRootWindow(layout_, toolkit.DialogOwner(), &RootProc)),
+      frame_(root_, layout.style == WindowStyle::ToolDialog ? toolkit.DialogOwner() : nullptr) {
+  background_ = layout_.background ? ColourRef(*layout_.background) : GetSysColor(COLOR_BTNFACE);
   BrushFor(background_);
-  SendMessageW(root_, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(spec_.font)), FALSE);
-  names_[root_] = spec_.name;
+  SendMessageW(root_, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(layout_.font)), FALSE);
+  names_[root_] = layout_.name;
   int id = kFirstControlId;
-  for (const ControlSpec& control : spec_.controls) CreateControl(control, id++);
+  for (const ControlLayout& control : layout_.controls) CreateControl(control, id++);
   GroupOptionButtons();
   SetWindowLongPtrW(root_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   toolkit_.Register(*this);
@@ -94,8 +94,8 @@ HWND Win32BuiltWindow::ControlHandle(std::string_view name) const {
   return found == by_name_.end() ? nullptr : found->second->Handle();
 }
 
-HFONT Win32BuiltWindow::FontFor(const FontSpec& font) {
-  const FontSpec& used = font.family.empty() ? spec_.font : font;
+HFONT Win32BuiltWindow::FontFor(const FontStyle& font) {
+  const FontStyle& used = font.family.empty() ? layout_.font : font;
   const auto key = std::make_tuple(used.family, used.points, used.bold);
   auto found = fonts_.find(key);
   if (found == fonts_.end()) {
@@ -117,25 +117,26 @@ HBRUSH Win32BuiltWindow::BrushFor(COLORREF colour) {
   return found->second.get();
 }
 
-void Win32BuiltWindow::CreateControl(const ControlSpec& spec, int id) {
+void Win32BuiltWindow::CreateControl(const ControlLayout& layout, int id) {
   Place place{root_, background_, POINT{0, 0}};
-  if (!spec.container.empty()) {
-    const std::string key = spec.page >= 0 ? PageKey(spec.container, spec.page) : spec.container;
+  if (!layout.container.empty()) {
+    const std::string key =
+        layout.page >= 0 ? PageKey(layout.container, layout.page) : layout.container;
     const auto found = containers_.find(key);
     if (found != containers_.end()) place = found->second;
   }
   ControlSite site;
   site.parent = place.window;
-  site.place = PixelRectOf(spec.rect);
+  site.place = PixelRectOf(layout.rect);
   OffsetRect(&site.place, place.origin.x, place.origin.y);
   site.id = id;
-  site.font = FontFor(spec.font);
-  site.spec = &spec;
+  site.font = FontFor(layout.font);
+  site.layout = &layout;
   site.surroundings = place.background;
 
   std::unique_ptr<ChildControl> control;
   TabsControl* tabs = nullptr;
-  switch (spec.kind) {
+  switch (layout.kind) {
     case Kind::DropList:
       control = DropListControl::Create(site);
       break;
@@ -191,36 +192,36 @@ void Win32BuiltWindow::CreateControl(const ControlSpec& spec, int id) {
   ControlColours& colours = control->colours;
   colours.surroundings = place.background;
   colours.surroundings_brush = BrushFor(place.background);
-  if (spec.foreground) colours.text = ColourRef(*spec.foreground);
-  if (spec.background) {
-    colours.background = ColourRef(*spec.background);
+  if (layout.foreground) colours.text = ColourRef(*layout.foreground);
+  if (layout.background) {
+    colours.background = ColourRef(*layout.background);
     colours.background_brush = BrushFor(*colours.background);
   }
   // Visual styles would paint combo boxes in their own colours.
-  if ((spec.background || spec.foreground) &&
-      (spec.kind == Kind::DropList || spec.kind == Kind::KeywordBox ||
-       spec.kind == Kind::ChoiceBox)) {
+  if ((layout.background || layout.foreground) &&
+      (layout.kind == Kind::DropList || layout.kind == Kind::KeywordBox ||
+       layout.kind == Kind::ChoiceBox)) {
     SetWindowTheme(window, L"", L"");
   }
-  names_[window] = spec.name;
+  names_[window] = layout.name;
   by_window_[window] = control.get();
   for (HWND part : control->Parts()) by_window_[part] = control.get();
-  by_name_[spec.name] = control.get();
+  by_name_[layout.name] = control.get();
 
-  if (spec.kind == Kind::Frame || spec.kind == Kind::Panel) {
-    containers_[spec.name] = Place{window, colours.background.value_or(place.background), {0, 0}};
+  if (layout.kind == Kind::Frame || layout.kind == Kind::Panel) {
+    containers_[layout.name] = Place{window, colours.background.value_or(place.background), {0, 0}};
   }
   if (tabs != nullptr) {
     // Each page is a container over the display area; its controls are
     // placed from the tab control's corner.
     const RECT area = tabs->DisplayArea();
     const COLORREF page_colour = GetSysColor(COLOR_BTNFACE);
-    for (int page = 0; page < static_cast<int>(spec.items.size()); ++page) {
-      ControlSpec page_spec;
-      page_spec.name = spec.name;
-      page_spec.visible = false;
+    for (int page = 0; page < static_cast<int>(layout.items.size()); ++page) {
+      ControlLayout page_layout;
+      page_layout.name = layout.name;
+      page_layout.visible = false;
       ControlSite page_site = site;
-      page_site.spec = &page_spec;
+      page_site.layout = &page_layout;
       page_site.id = id + 1000 * (page + 1);
       page_site.place = RECT{site.place.left + area.left, site.place.top + area.top,
                              site.place.left + area.right, site.place.top + area.bottom};
@@ -229,9 +230,9 @@ void Win32BuiltWindow::CreateControl(const ControlSpec& spec, int id) {
       if (!container) continue;
       HWND page_window = container->Handle();
       container->colours.surroundings_brush = BrushFor(page_colour);
-      names_[page_window] = spec.name;
+      names_[page_window] = layout.name;
       by_window_[page_window] = container.get();
-      containers_[PageKey(spec.name, page)] =
+      containers_[PageKey(layout.name, page)] =
           Place{page_window, page_colour, POINT{-area.left, -area.top}};
       tabs->AddPage(page_window);
       controls_.push_back(std::move(container));
@@ -291,7 +292,7 @@ std::string Win32BuiltWindow::NameAt(POINT screen) const {
     if (found != names_.end()) return found->second;
     if (at == root_) break;
   }
-  return spec_.name;
+  return layout_.name;
 }
 
 void Win32BuiltWindow::PointerAt(POINT screen) {
@@ -359,7 +360,7 @@ LRESULT Win32BuiltWindow::DefaultButton() const {
   HWND focus = GetFocus();
   const auto found = by_window_.find(focus);
   if (found == by_window_.end() || !IsWindowEnabled(focus)) return 0;
-  for (const ControlSpec& control : spec_.controls) {
+  for (const ControlLayout& control : layout_.controls) {
     const auto named = by_name_.find(control.name);
     if (named != by_name_.end() && named->second == found->second && IsPushButton(control.kind)) {
       return MAKELRESULT(GetDlgCtrlID(focus), DC_HASDEFID);
@@ -390,7 +391,7 @@ LRESULT Win32BuiltWindow::HandleRoot(UINT message, WPARAM wparam, LPARAM lparam)
     case WM_ENDSESSION:
       // The session ending closes the program as its main window's close
       // command would; the other windows are left to that.
-      if (wparam != FALSE && spec_.style == WindowStyle::MainStrip) frame_.CloseCommand();
+      if (wparam != FALSE && layout_.style == WindowStyle::MainStrip) frame_.CloseCommand();
       return 0;
     case WM_ACTIVATE:
       if (LOWORD(wparam) == WA_INACTIVE) {

@@ -23,13 +23,13 @@ class Win32Toolkit;
 // A top-level window and its controls, built from the window's description.
 class Win32BuiltWindow : public BuiltWindow, private ParentMessages {
  public:
-  Win32BuiltWindow(Win32Toolkit& toolkit, const WindowSpec& spec);
+  Win32BuiltWindow(Win32Toolkit& toolkit, const WindowLayout& layout);
   ~Win32BuiltWindow() override;
   Win32BuiltWindow(const Win32BuiltWindow&) = delete;
   Win32BuiltWindow& operator=(const Win32BuiltWindow&) = delete;
 
   Window& Frame() override { return frame_; }
-  const WindowSpec& Spec() const override { return spec_; }
+  const WindowLayout& Layout() const override { return layout_; }
   Control* Find(std::string_view name) override;
   void OnHover(std::function<void(const std::string&)> handler) override {
     on_hover_ = std::move(handler);
@@ -51,13 +51,13 @@ class Win32BuiltWindow : public BuiltWindow, private ParentMessages {
   ChildControl* ControlOf(HWND window) const;
   LRESULT DefaultButton() const;
 
-  void CreateControl(const ControlSpec& control, int id);
+  void CreateControl(const ControlLayout& control, int id);
   void GroupOptionButtons();
-  HFONT FontFor(const FontSpec& font);
+  HFONT FontFor(const FontStyle& font);
   HBRUSH BrushFor(COLORREF colour);
 
   Win32Toolkit& toolkit_;
-  WindowSpec spec_;
+  WindowLayout layout_;
   HWND root_ = nullptr;
   TopLevelWindow frame_;
   COLORREF background_ = 0;

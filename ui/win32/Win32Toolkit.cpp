@@ -50,8 +50,8 @@ Win32Toolkit::~Win32Toolkit() {
   DestroyWindow(dialog_owner_);
 }
 
-std::unique_ptr<BuiltWindow> Win32Toolkit::Build(const WindowSpec& spec) {
-  return std::make_unique<Win32BuiltWindow>(*this, spec);
+std::unique_ptr<BuiltWindow> Win32Toolkit::Build(const WindowLayout& layout) {
+  return std::make_unique<Win32BuiltWindow>(*this, layout);
 }
 
 void Win32Toolkit::Dispose(std::unique_ptr<BuiltWindow> window) {
@@ -118,7 +118,7 @@ void Win32Toolkit::Handle(MSG& message) {
       message.hwnd != nullptr ? BuiltWindowOf(GetAncestor(message.hwnd, GA_ROOT)) : nullptr;
   if (built != nullptr && message.message == WM_MOUSEMOVE) built->PointerAt(message.pt);
   if (end_after_first_paint_ && built != nullptr && message.message == WM_PAINT &&
-      built->Spec().style == WindowStyle::MainStrip) {
+      built->Layout().style == WindowStyle::MainStrip) {
     // A timer comes only when no window waits for its paint: by then every
     // control of the strip has drawn itself.
     end_after_first_paint_ = false;

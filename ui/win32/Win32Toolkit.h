@@ -23,7 +23,7 @@ class Win32Toolkit : public Toolkit {
   Win32Toolkit(const Win32Toolkit&) = delete;
   Win32Toolkit& operator=(const Win32Toolkit&) = delete;
 
-  std::unique_ptr<BuiltWindow> Build(const WindowSpec& spec) override;
+  std::unique_ptr<BuiltWindow> Build(const WindowLayout& layout) override;
   void Dispose(std::unique_ptr<BuiltWindow> window) override;
   void OnActiveWindowChanged(std::function<void(Window*)> handler) override {
     on_active_changed_ = std::move(handler);
