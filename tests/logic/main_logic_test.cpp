@@ -152,7 +152,7 @@ TEST_F(MainLogic, PlacementFollowsTheSettingsAndStaysReachable) {
     ui::PixelPoint place;
   } rows[] = {
       {"3000", "1500", {200, 100}},
-      {"22", "-22", {1, -1}},  // 1.466 and -1.466 round to the nearest
+      {"22", "-22", {1, -1}},          // 1.466 and -1.466 round to the nearest
       {"900000", "1500", {811, 100}},  // off every screen: back on the first
   };
   for (const auto& row : rows) {
@@ -161,6 +161,8 @@ TEST_F(MainLogic, PlacementFollowsTheSettingsAndStaysReachable) {
     ProgramRecord own_record;
     ScriptedServices own_services(own_record);
     FakeToolkit kit(own_services.prompt, own_services.files);
+    // A second screen above the first: a place a pixel above the first is whole on the two.
+    kit.screens = {{0, 0, 1024, 768}, {0, -768, 1024, 768}};
     IniContent content = ContentWith(NumberedEntries(1));
     content.left = row.left;
     content.top = row.top;
@@ -169,6 +171,44 @@ TEST_F(MainLogic, PlacementFollowsTheSettingsAndStaysReachable) {
     WindowSet windows(own_record, kit, own_services.Get());
     windows.Main().Start(*registry);
     EXPECT_EQ(kit.Window("main")->Position(), row.place);
+  }
+}
+
+// The strip comes up whole, help bar included, at the height the activation
+// gives it; a place where all of it shows is kept to the pixel.
+TEST_F(MainLogic, AFarOrHalfHiddenPlaceBringsTheWholeStripOnTheScreen) {
+  const ui::PixelRect laptop{0, 0, 1280, 800};
+  const struct {
+    const char* left;
+    const char* top;
+    const char* statusbar;
+    ui::PixelRect outer;
+  } rows[] = {
+      {"30000", "20000", "1", {1067, 679, 213, 121}},
+      {"30000", "20000", "0", {1067, 699, 213, 101}},
+      {"1500", "10500", "1", {100, 679, 213, 121}},  // 700: the caption on, the help bar off
+      {"1500", "10500", "0", {100, 699, 213, 101}},
+      {"3000", "1500", "1", {200, 100, 213, 121}},
+      {"16005", "10185", "1", {1067, 679, 213, 121}},  // the bottom right corner, exactly
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(std::string(row.left) + "," + row.top + " statusbar=" + row.statusbar);
+    FixtureFolder own;
+    ProgramRecord own_record;
+    ScriptedServices own_services(own_record);
+    FakeToolkit kit(own_services.prompt, own_services.files);
+    kit.screens = {laptop};
+    IniContent content = ContentWith(NumberedEntries(1));
+    content.left = row.left;
+    content.top = row.top;
+    content.statusbar = row.statusbar;
+    own.WriteIni(content);
+    own_record.ProgramDir = own.Path();
+    WindowSet windows(own_record, kit, own_services.Get());
+    windows.Main().Start(*registry);
+    const ui::PixelRect outer = kit.Window("main")->OuterRect();
+    EXPECT_EQ(outer, row.outer) << outer.x << "," << outer.y << " " << outer.width << "x"
+                                << outer.height;
   }
 }
 

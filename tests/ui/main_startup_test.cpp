@@ -140,6 +140,35 @@ TEST_F(MainStartup, APositionOffEveryScreenIsBroughtBack) {
       << MainWidget().pos().x() << "," << MainWidget().pos().y();
 }
 
+// A place far below the screen: the strip comes up whole, help bar included,
+// at the height the activation gives it.
+class MainStartupPlace : public MainFixture {
+ protected:
+  void StartFarAway(const char* statusbar) {
+    IniContent content = CatalogueContent(folder);
+    content.left = "30000";
+    content.top = "20000";
+    content.statusbar = statusbar;
+    Start(content);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const ui::PixelRect outer = Main().Frame().OuterRect();
+    EXPECT_EQ(outer.height, std::string(statusbar) == "1" ? 121 : 101);
+    EXPECT_TRUE(screen.contains(QRect(outer.x, outer.y, outer.width, outer.height)))
+        << outer.x << "," << outer.y << " " << outer.width << "x" << outer.height;
+    // Moved the least way: against the bottom right corner.
+    EXPECT_EQ(outer.x + outer.width, screen.x() + screen.width());
+    EXPECT_EQ(outer.y + outer.height, screen.y() + screen.height());
+  }
+};
+
+TEST_F(MainStartupPlace, AFarPlaceBringsTheWholeStripWithItsHelpBarOnTheScreen) {
+  StartFarAway("1");
+}
+
+TEST_F(MainStartupPlace, AFarPlaceBringsTheWholeStripWithoutHelpBarOnTheScreen) {
+  StartFarAway("0");
+}
+
 TEST_F(MainStartup, AlwaysOnTopSetsTheWindowsStackingAndActivationReappliesIt) {
   IniContent content = CatalogueContent(folder);
   content.ontop = "1";

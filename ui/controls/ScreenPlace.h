@@ -11,8 +11,9 @@ namespace fendrel::ui {
 int TwipsToPixels(long twips, double factor);
 inline constexpr double kPlacementFactor = 0.066666;
 
-// `place` when the caption strip of a window of `size` there lies on one of
-// the screens; otherwise the nearest place on the first (primary) one.
+// `place` when a window of `size` there lies wholly on the screens, one or
+// several; otherwise the nearest place wholly on a screen it overlaps, or on
+// the first (primary) one when it overlaps none.
 PixelPoint KeepOnScreen(PixelPoint place, PixelRect size, const std::vector<PixelRect>& screens);
 
 }  // namespace fendrel::ui

@@ -56,9 +56,10 @@ void MainWindow::Start(platform::Registry& registry) {
   frame.MoveTo({ui::TwipsToPixels(record_.WindowLeft, ui::kPlacementFactor),
                 ui::TwipsToPixels(record_.WindowTop, ui::kPlacementFactor)});
   frame.Show();
-  // A place on a screen that is gone would leave the window out of reach.
-  const ui::PixelPoint reachable =
-      ui::KeepOnScreen(frame.Position(), frame.OuterRect(), windows_.Kit().ScreenAreas());
+  // A place on a screen that is gone, or half off one, would leave part of
+  // the strip out of reach; its size is the one the activation gives it.
+  const ui::PixelPoint reachable = ui::KeepOnScreen(
+      frame.Position(), {0, 0, kOuterWidth, OuterHeight()}, windows_.Kit().ScreenAreas());
   if (!(reachable == frame.Position())) frame.MoveTo(reachable);
 
   RunBrowserDetection(record_, registry, windows_.Svc().prompt);
@@ -94,10 +95,12 @@ void MainWindow::Activate() {
   searchstring_.Focus();
 }
 
-void MainWindow::ApplyHeight() {
+int MainWindow::OuterHeight() const {
   const int twips = record_.HelpBarsOn == 1 ? kHeightWithHelpBar : kHeightWithoutHelpBar;
-  Frame().SetOuterSize(kOuterWidth, twips / ui::kTwipsPerPixel);
+  return twips / ui::kTwipsPerPixel;
 }
+
+void MainWindow::ApplyHeight() { Frame().SetOuterSize(kOuterWidth, OuterHeight()); }
 
 void MainWindow::HistoryChanged() { searchstring_.SetItems(record_.History.Items()); }
 

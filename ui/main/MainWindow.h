@@ -54,6 +54,7 @@ class MainWindow {
   ui::BuiltWindow& Built() { return *built_; }
 
  private:
+  int OuterHeight() const;  // in pixels, as the options want it
   void ApplyHeight();
   void CategoryHandler();
   void EngineHandler();
