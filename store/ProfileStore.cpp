@@ -16,6 +16,7 @@ std::string ProfileStore::FilePath() const {
 void ProfileStore::SetDirectory(const std::string& directory) {
   directory_ = directory;
   unreadable_.clear();
+  read_failed_ = false;
   from_shipped_ = false;
   const platform::ReadResult read = platform::ReadWholeFile(FilePath());
   switch (read.status) {
@@ -29,6 +30,7 @@ void ProfileStore::SetDirectory(const std::string& directory) {
     case platform::ReadResult::Status::Failed:
       // Start with the shipped settings, but never write them over a file we could not read.
       document_ = IniDocument::Parse(ShippedSettingsText());
+      read_failed_ = true;
       unreadable_ = read.reason;
       break;
   }
@@ -65,10 +67,10 @@ void ProfileStore::Retire(const std::string& section, const std::string& key) {
 SaveOutcome ProfileStore::Save() {
   // Saving would put settings in place of a file whose content was never
   // read; that stays so for the whole run.
-  if (!unreadable_.empty()) {
+  if (read_failed_) {
     return {false,
-            "the file could not be read when Fendrel started (" + unreadable_ +
-                "), so this run knows nothing of what it holds and leaves it as it is",
+            "The file could not be read when Fendrel started. " + unreadable_ +
+                " Not knowing what it holds, this run leaves it as it is.",
             false};
   }
   const platform::WriteResult written =

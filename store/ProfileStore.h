@@ -24,6 +24,10 @@ class ProfileStore {
   const std::string& Directory() const { return directory_; }
   std::string FilePath() const;
   bool StartedFromShipped() const { return from_shipped_; }
+  // The file is there but could not be read: the run starts from the shipped
+  // settings and can never save. The reason is a sentence for the user.
+  bool ReadFailed() const { return read_failed_; }
+  const std::string& ReadFailure() const { return unreadable_; }
 
   bool Has(const std::string& section, const std::string& key) const;
   bool HasSection(const std::string& section) const;
@@ -45,6 +49,7 @@ class ProfileStore {
   std::string directory_;
   IniDocument document_;
   bool from_shipped_ = false;
+  bool read_failed_ = false;
   std::string unreadable_;  // why the file could not be read at start-up
   int status_ = 0;
 };

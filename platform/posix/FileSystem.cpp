@@ -14,7 +14,8 @@
 namespace fendrel::platform {
 namespace {
 
-std::string ErrorText(int error) { return std::strerror(error); }
+// The system's reason as a sentence of its own ("Permission denied.").
+std::string ErrorText(int error) { return std::string(std::strerror(error)) + "."; }
 
 std::string FolderOf(const std::string& path) {
   const std::size_t slash = path.rfind('/');
@@ -119,7 +120,7 @@ WriteResult ReplaceFileAtomically(const std::string& link_or_file, const std::st
   struct stat existing {};
   if (::stat(path.c_str(), &existing) == 0) {
     if ((existing.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
-      return {false, "the file is read-only"};
+      return {false, "The file is read-only."};
     }
     mode = existing.st_mode & 07777;
   }

@@ -37,8 +37,9 @@ std::wstring FolderOf(const std::wstring& path) {
   return path.substr(0, cut);
 }
 
+// Two sentences for the user: what went wrong, and the system's reason.
 WriteResult Failure(const std::string& what, DWORD code) {
-  return {false, what + ": " + SystemErrorText(code)};
+  return {false, what + ". " + SystemErrorText(code)};
 }
 
 bool WriteAll(HANDLE file, const std::string& bytes) {

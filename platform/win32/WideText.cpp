@@ -131,8 +131,10 @@ std::string SystemMessage(unsigned long code) {
 
 std::string SystemErrorText(unsigned long code) {
   std::string text = SystemMessage(code);
-  std::string code_text = "error " + std::to_string(code);
-  return text.empty() ? code_text : text + " (" + code_text + ")";
+  // The code goes inside the sentence, before its full stop.
+  while (!text.empty() && (text.back() == '.' || text.back() == ' ')) text.pop_back();
+  if (text.empty()) return "Error " + std::to_string(code) + ".";
+  return text + " (error " + std::to_string(code) + ").";
 }
 
 }  // namespace fendrel::platform::win32

@@ -20,7 +20,8 @@ std::string FromAnsiCodePage(const std::string& ansi);
 
 // The system's own wording for an error code; empty when it has none.
 std::string SystemMessage(unsigned long code);
-// That wording followed by the code itself.
+// That wording as one sentence with the code itself, as in "Access is denied
+// (error 5)."; "Error 5." when the system has no wording.
 std::string SystemErrorText(unsigned long code);
 
 }  // namespace fendrel::platform::win32

@@ -9,6 +9,7 @@
 #include <ctime>
 
 #include "ProgramRun.h"
+#include "platform/FileSystem.h"
 #include "store/IniDocument.h"
 #include "store/Settings.h"
 #include "store/ShippedSettings.h"
@@ -219,6 +220,76 @@ TEST(Settings, ALinkThatLoopsIsRefusedWithAReason) {
   EXPECT_FALSE(outcome.reason.empty());
   EXPECT_TRUE(std::filesystem::is_symlink(dir / "fendrel.ini"));
   EXPECT_TRUE(std::filesystem::is_symlink(dir / "other"));
+}
+
+// Every reason the file functions give the user reads as a sentence: a
+// capital letter first, a full stop last, nothing nested in brackets.
+TEST(SaveFailures, EveryReasonIsASentence) {
+  const auto expect_sentence = [](const std::string& text) {
+    ASSERT_FALSE(text.empty());
+    EXPECT_TRUE(text.front() >= 'A' && text.front() <= 'Z') << text;
+    EXPECT_EQ(text.back(), '.') << text;
+    EXPECT_EQ(text.find("))"), std::string::npos) << text;
+  };
+  TempDir dir;
+  std::filesystem::create_directory(dir / "folder.ini");
+  const platform::ReadResult folder = platform::ReadWholeFile(dir / "folder.ini");
+  EXPECT_EQ(folder.status, platform::ReadResult::Status::Failed);
+  EXPECT_EQ(folder.reason, "Is a directory.");
+
+  ::symlink("loop.ini", (dir / "loop.ini").c_str());
+  const platform::ReadResult loop = platform::ReadWholeFile(dir / "loop.ini");
+  EXPECT_EQ(loop.status, platform::ReadResult::Status::Failed);
+  EXPECT_EQ(loop.reason, "Too many levels of symbolic links.");
+
+  const platform::WriteResult no_folder =
+      platform::ReplaceFileAtomically(dir / "gone/fendrel.ini", "x");
+  EXPECT_FALSE(no_folder.ok);
+  EXPECT_EQ(no_folder.reason, "No such file or directory.");
+
+  WriteBytes(dir / "read-only.ini", "x");
+  ::chmod((dir / "read-only.ini").c_str(), 0444);
+  const platform::WriteResult read_only =
+      platform::ReplaceFileAtomically(dir / "read-only.ini", "y");
+  EXPECT_FALSE(read_only.ok);
+  EXPECT_EQ(read_only.reason, "The file is read-only.");
+
+  const platform::WriteResult looping = platform::ReplaceFileAtomically(dir / "loop.ini", "y");
+  EXPECT_FALSE(looping.ok);
+  expect_sentence(looping.reason);
+
+  for (const std::string& reason : {folder.reason, loop.reason, no_folder.reason}) {
+    expect_sentence(reason);
+  }
+}
+
+// A file that could not be read at start: the store says so and why, and its
+// save says the same in sentences.
+TEST(SaveFailures, AFileUnreadableAtStartIsReportedWithItsReason) {
+  TempDir dir;
+  std::filesystem::create_directory(dir / "fendrel.ini");
+  ProgramRun run(dir);
+  run.Load();
+  EXPECT_TRUE(run.record.Profile.ReadFailed());
+  EXPECT_FALSE(run.record.Profile.StartedFromShipped());
+  EXPECT_EQ(run.record.Profile.ReadFailure(), "Is a directory.");
+  const SaveOutcome outcome = run.Save();
+  EXPECT_FALSE(outcome.ok);
+  EXPECT_FALSE(outcome.retry_can_help);
+  EXPECT_EQ(outcome.reason,
+            "The file could not be read when Fendrel started. Is a directory. Not knowing what "
+            "it holds, this run leaves it as it is.");
+
+  TempDir readable;
+  WriteBytes(readable / "fendrel.ini", Fixture("windows-original.ini"));
+  ProgramRun fine(readable);
+  fine.Load();
+  EXPECT_FALSE(fine.record.Profile.ReadFailed());
+  EXPECT_EQ(fine.record.Profile.ReadFailure(), "");
+  TempDir missing;
+  ProgramRun shipped(missing);
+  shipped.Load();
+  EXPECT_FALSE(shipped.record.Profile.ReadFailed());
 }
 
 }  // namespace

@@ -33,13 +33,27 @@ room="$(($(du -sm "$FENDREL_BIN" | cut -f1) + $(du -sm "$FENDREL_SOURCE_DIR/data
 
 make_old() { make_catalogue 20 >"$1/fendrel.ini"; cp "$1/fendrel.ini" "$E2E_WORK/old.ini"; }
 
-# A file that could not be read at start: no try can succeed, so the box says
-# why and offers only to quit; the program ends and the file is as it was.
+# The strip is 207 pixels wide inside its frame; a message box is not.
+client_width() { xdotool getwindowgeometry "$1" | awk '/Geometry:/ {split($2, size, "x"); print size[1]}'; }
+two_titled_fendrel() { [ "$(windows_named Fendrel | wc -l)" -ge 2 ]; }
+
+# A file that could not be read at start: a box says so at once, beside the
+# strip; at quit no try can succeed, so the box says why and offers only to
+# quit; the program ends and the file is as it was.
 dir=$E2E_WORK/unreadable
 make_app "$dir"
 rm "$dir/fendrel.ini"
 mkdir "$dir/fendrel.ini"
 start_app "$dir" BROWSER=/bin/true
+wait_until 15 two_titled_fendrel || fail "unreadable: no box at start"
+BOX=""
+for id in $(windows_named Fendrel); do
+  if [ "$(client_width "$id")" = 207 ]; then MAIN=$id; else BOX=$id; fi
+done
+[ -n "$BOX" ] || fail "unreadable: the box at start is not told from the strip"
+shot unreadable-start
+focus "$BOX"
+answer Return                    # the one button
 failed_quit unreadable
 answer Return                    # the one button
 wait_app_exit

@@ -281,6 +281,72 @@ TEST_F(MainLogic, AFailedSaveNamesFileAndReasonAndRetryWrites) {
   EXPECT_EQ(toolkit.quits, 1);
 }
 
+// A reason shown to the user reads as a sentence of its own.
+void ExpectSentence(const std::string& text) {
+  ASSERT_FALSE(text.empty());
+  EXPECT_TRUE(text.front() >= 'A' && text.front() <= 'Z') << text;
+  EXPECT_EQ(text.back(), '.') << text;
+  EXPECT_EQ(text.find("))"), std::string::npos) << text;
+  EXPECT_EQ(text.find_first_of("\r\n"), std::string::npos) << text;
+}
+
+// A settings file that is there but cannot be read is told at start, before
+// the user puts work into the run; at quit the box offers only to quit.
+TEST_F(MainLogic, AnUnreadableFileIsToldAtStartAndAgainAtQuit) {
+  // A folder where the file should be: every read fails, on every system.
+  std::filesystem::create_directory(folder.IniPath());
+  registry = std::make_unique<FakeRegistry>();  // the browsers' box comes second
+  StartFromFolder();
+
+  const std::string reason = record.Profile.ReadFailure();
+  ExpectSentence(reason);
+#ifndef _WIN32
+  EXPECT_EQ(reason, "Is a directory.");
+#endif
+  ASSERT_EQ(services.prompt.asked.size(), 2u);
+  const ScriptedPrompt::Asked& start = services.prompt.asked[0];
+  EXPECT_EQ(start.text, "Fendrel could not read its settings from\r" + folder.IniPath() + "\r\r" +
+                            reason +
+                            "\r\rFendrel starts with the settings it ships with. Changes made "
+                            "in this run cannot be saved, and the file is left as it is.");
+  EXPECT_EQ(start.title, "Fendrel");
+  EXPECT_EQ(start.buttons, UserPrompt::Buttons::Ok);
+  EXPECT_EQ(start.icon, UserPrompt::Icon::Critical);
+  EXPECT_NE(services.prompt.asked[1].text.find("Netscape"), std::string::npos);
+  // The run goes on from the shipped settings.
+  EXPECT_FALSE(Engines().Lines().empty());
+  EXPECT_TRUE(MainWin().IsActive());
+  EXPECT_TRUE(Keywords().HasFocus());
+
+  Keywords().UserType("lost");
+  Keywords().UserPressEnter();
+  ASSERT_TRUE(Button("quit_button").UserClick());
+  ASSERT_EQ(services.prompt.asked.size(), 3u);
+  const ScriptedPrompt::Asked& quit = services.prompt.asked[2];
+  EXPECT_EQ(quit.text, "Fendrel could not save its settings to\r" + folder.IniPath() +
+                           "\r\rThe file could not be read when Fendrel started. " + reason +
+                           " Not knowing what it holds, this run leaves it as it is.\r\r"
+                           "Fendrel quits without saving this run's changes.");
+  EXPECT_EQ(quit.buttons, UserPrompt::Buttons::Ok);
+  EXPECT_EQ(quit.icon, UserPrompt::Icon::Critical);
+  EXPECT_TRUE(std::filesystem::is_directory(folder.IniPath()));
+  EXPECT_EQ(toolkit.quits, 1);
+}
+
+TEST_F(MainLogic, AFileThatReadsOrIsMissingStartsWithoutABox) {
+  Start(CatalogueContent(folder));
+  EXPECT_TRUE(services.prompt.asked.empty());
+  FixtureFolder empty;
+  ProgramRecord own_record;
+  ScriptedServices own_services(own_record);
+  FakeToolkit kit(own_services.prompt, own_services.files);
+  own_record.ProgramDir = empty.Path();
+  WindowSet windows(own_record, kit, own_services.Get());
+  windows.Main().Start(*registry);
+  EXPECT_TRUE(own_record.Profile.StartedFromShipped());
+  EXPECT_TRUE(own_services.prompt.asked.empty());
+}
+
 TEST_F(MainLogic, AFullCatalogueTellsItsLimitAndSavesAllHundred) {
   Start(ContentWith(NumberedEntries(100)));
   ASSERT_TRUE(Button("quit_button").UserClick());

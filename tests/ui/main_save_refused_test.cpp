@@ -15,22 +15,37 @@ namespace {
 
 class MainSaveRefused : public MainFixture {};
 
-TEST_F(MainSaveRefused, AnUnreadableFileOffersOnlyQuittingAndSaysWhy) {
+TEST_F(MainSaveRefused, AnUnreadableFileIsToldAtStartAndOffersOnlyQuittingAtTheEnd) {
   // A folder where the file should be: reading it fails, and would every time.
   std::filesystem::create_directory(folder.IniPath());
   StartFromFolder();
+
+  // Told at once, before any work goes into the run.
+  ASSERT_EQ(services.prompt.asked.size(), 1u);
+  const ScriptedPrompt::Asked start = services.prompt.asked[0];
+  EXPECT_EQ(start.text, "Fendrel could not read its settings from\r" + folder.IniPath() +
+                            "\r\rIs a directory.\r\rFendrel starts with the settings it ships "
+                            "with. Changes made in this run cannot be saved, and the file is "
+                            "left as it is.");
+  EXPECT_EQ(start.buttons, UserPrompt::Buttons::Ok);
+  EXPECT_EQ(start.icon, UserPrompt::Icon::Critical);
+  EXPECT_EQ(start.title, "Fendrel");
+  EXPECT_TRUE(MainWidget().isVisible());
+  EXPECT_TRUE(MainWidget().isEnabled());
+
   Type("lost");
   Click("search_button");
   Click("quit_button");
 
-  ASSERT_EQ(services.prompt.asked.size(), 1u);
-  const ScriptedPrompt::Asked& box = services.prompt.asked[0];
+  ASSERT_EQ(services.prompt.asked.size(), 2u);
+  const ScriptedPrompt::Asked& box = services.prompt.asked[1];
   EXPECT_EQ(box.buttons, UserPrompt::Buttons::Ok) << "no Retry that can only fail again";
   EXPECT_EQ(box.icon, UserPrompt::Icon::Critical);
   EXPECT_EQ(box.title, "Fendrel");
-  EXPECT_NE(box.text.find(folder.IniPath()), std::string::npos) << box.text;
-  EXPECT_NE(box.text.find("could not be read when Fendrel started"), std::string::npos) << box.text;
-  EXPECT_NE(box.text.find("quits without saving"), std::string::npos) << box.text;
+  EXPECT_EQ(box.text, "Fendrel could not save its settings to\r" + folder.IniPath() +
+                          "\r\rThe file could not be read when Fendrel started. Is a directory. "
+                          "Not knowing what it holds, this run leaves it as it is.\r\rFendrel "
+                          "quits without saving this run's changes.");
   EXPECT_TRUE(std::filesystem::is_directory(folder.IniPath()));
   EXPECT_EQ(toolkit.quits, 1);
 }

@@ -54,6 +54,53 @@ TEST(FileSystemTest, ReadOnlyFileIsRefusedWithAReasonAndKeptAsItWas) {
   EXPECT_EQ(FolderEntries(folder.path()), std::vector<std::wstring>{L"fendrel.ini"});
 }
 
+// A reason for the user reads as a sentence: a capital letter first, a full
+// stop last, nothing nested in brackets.
+void ExpectSentence(const std::string& text) {
+  ASSERT_FALSE(text.empty());
+  EXPECT_TRUE(text.front() >= 'A' && text.front() <= 'Z') << text;
+  EXPECT_EQ(text.back(), '.') << text;
+  EXPECT_EQ(text.find("))"), std::string::npos) << text;
+  EXPECT_EQ(text.find(". ("), std::string::npos) << text;
+  EXPECT_EQ(text.find_first_of("\r\n"), std::string::npos) << text;
+}
+
+TEST(FileSystemTest, EveryReasonIsASentenceWithTheSystemsCode) {
+  TempFolder folder;
+  const std::wstring file = folder / L"fendrel.ini";
+  WriteBytes(file, kOld);
+  ASSERT_TRUE(SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_READONLY));
+  const platform::WriteResult read_only = platform::ReplaceFileAtomically(Narrow(file), kNew);
+  SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_NORMAL);
+  EXPECT_EQ(read_only.reason.rfind("The file is read-only. ", 0), 0u) << read_only.reason;
+  EXPECT_NE(read_only.reason.find(" (error 5)."), std::string::npos) << read_only.reason;
+
+  const platform::WriteResult no_folder =
+      platform::ReplaceFileAtomically(Narrow(folder / L"gone\\fendrel.ini"), kNew);
+  EXPECT_FALSE(no_folder.ok);
+
+  CreateDirectoryW((folder / L"folder.ini").c_str(), nullptr);
+  const platform::ReadResult a_folder = platform::ReadWholeFile(Narrow(folder / L"folder.ini"));
+  EXPECT_EQ(a_folder.status, platform::ReadResult::Status::Failed);
+  const platform::WriteResult over_a_folder =
+      platform::ReplaceFileAtomically(Narrow(folder / L"folder.ini"), kNew);
+  EXPECT_EQ(over_a_folder.reason.rfind("A folder has the file's name. ", 0), 0u)
+      << over_a_folder.reason;
+
+  HANDLE held = CreateFileW(file.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  const platform::ReadResult locked = platform::ReadWholeFile(Narrow(file));
+  CloseHandle(held);
+  EXPECT_EQ(locked.status, platform::ReadResult::Status::Failed);
+  EXPECT_NE(locked.reason.find(" (error 32)."), std::string::npos) << locked.reason;
+
+  for (const std::string& reason :
+       {read_only.reason, no_folder.reason, a_folder.reason, over_a_folder.reason, locked.reason}) {
+    ExpectSentence(reason);
+  }
+}
+
 void SetAge(const std::wstring& path, unsigned long long seconds) {
   HANDLE file = CreateFileW(path.c_str(), FILE_WRITE_ATTRIBUTES,
                             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
@@ -74,8 +121,11 @@ void SetAge(const std::wstring& path, unsigned long long seconds) {
 // however old and whatever its name, leftovers of killed saves included.
 TEST(FileSystemTest, ASaveRemovesNoFileButItsOwnTemporary) {
   const wchar_t* const others[] = {
-      L".fendrel.ini.Ab12Cd.tmp", L"fendrel.ini.backup", L"fendrel.ini.2024v1",
-      L"fen1A2B.tmp",             L"notes.txt",
+      L".fendrel.ini.Ab12Cd.tmp",
+      L"fendrel.ini.backup",
+      L"fendrel.ini.2024v1",
+      L"fen1A2B.tmp",
+      L"notes.txt",
   };
   TempFolder folder;
   const std::wstring file = folder / L"fendrel.ini";

@@ -62,6 +62,15 @@ void MainWindow::Start(platform::Registry& registry) {
       frame.Position(), {0, 0, kOuterWidth, OuterHeight()}, windows_.Kit().ScreenAreas());
   if (!(reachable == frame.Position())) frame.MoveTo(reachable);
 
+  // Said at once, before the user puts work into a run that cannot be saved.
+  if (record_.Profile.ReadFailed()) {
+    windows_.Svc().prompt.Show(
+        "Fendrel could not read its settings from\r" + record_.Profile.FilePath() + "\r\r" +
+            record_.Profile.ReadFailure() +
+            "\r\rFendrel starts with the settings it ships with. Changes made in this run "
+            "cannot be saved, and the file is left as it is.",
+        kAppTitle, UserPrompt::Buttons::Ok, UserPrompt::Icon::Critical);
+  }
   RunBrowserDetection(record_, registry, windows_.Svc().prompt);
 
   Activate();
