@@ -23,9 +23,11 @@ struct WriteResult {
 // file or the new one, never a mix. A read-only file is refused like a
 // read-only folder; on failure the old file is untouched. A `path` that is a
 // symbolic link stays one: the file it leads to is replaced, in its own folder.
-// On Linux, temporary files that killed saves left there are cleared once they
-// are a minute old; no other file is ever removed. On Windows the system names
-// the temporary file and nothing is ever removed.
+// A failed save removes the files it made. On Linux, temporary files that
+// killed saves left there are cleared once they are a minute old; no other
+// file is ever removed. On Windows the system names the save's files (the new
+// text, and the old file while it is moved aside) and a later save removes
+// none that an earlier one left.
 WriteResult ReplaceFileAtomically(const std::string& path, const std::string& bytes);
 
 // The name of a save's temporary file beside `file_name`: a leading dot, the

@@ -53,13 +53,18 @@ bool WriteAll(HANDLE file, const std::string& bytes) {
   return true;
 }
 
-// A new, empty temporary file beside the settings, named by the system so
-// that no two saves meet; a save killed part-way leaves it behind, and it is
+// A new, empty file beside the settings, named by the system so that no two
+// saves meet (fen....tmp); a save killed part-way leaves it behind, and it is
 // never removed by a later one.
-HANDLE CreateTemporaryFile(const std::wstring& folder, std::wstring& temporary) {
+std::wstring ReserveTemporaryName(const std::wstring& folder) {
   wchar_t name[MAX_PATH];
-  if (GetTempFileNameW(folder.c_str(), L"fen", 0, name) == 0) return INVALID_HANDLE_VALUE;
-  temporary = name;
+  if (GetTempFileNameW(folder.c_str(), L"fen", 0, name) == 0) return {};
+  return name;
+}
+
+HANDLE CreateTemporaryFile(const std::wstring& folder, std::wstring& temporary) {
+  temporary = ReserveTemporaryName(folder);
+  if (temporary.empty()) return INVALID_HANDLE_VALUE;
   HANDLE file = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, TRUNCATE_EXISTING,
                             FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) {
@@ -68,6 +73,41 @@ HANDLE CreateTemporaryFile(const std::wstring& folder, std::wstring& temporary) 
     SetLastError(code);
   }
   return file;
+}
+
+// Puts `temporary` in place of the existing `target`. ReplaceFileW keeps the
+// old file's attributes and permissions. It moves the old file aside first;
+// given no name for it, Wine's makes one of its own (rf....tmp) and leaves it
+// behind when the file is locked. So it gets one of ours, and whatever
+// happens only the settings file stays: the old one where the replacement
+// failed, the new one where it worked.
+WriteResult ReplaceExisting(const std::wstring& target, const std::wstring& temporary,
+                            const std::wstring& folder) {
+  const std::wstring aside = ReserveTemporaryName(folder);
+  if (aside.empty()) {
+    const DWORD code = GetLastError();
+    DeleteFileW(temporary.c_str());
+    return Failure("No temporary file could be made next to it", code);
+  }
+  // Only the name is wanted: the move makes the file.
+  DeleteFileW(aside.c_str());
+  if (ReplaceFileW(target.c_str(), temporary.c_str(), aside.c_str(),
+                   REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)) {
+    DeleteFileW(aside.c_str());
+    return {};
+  }
+  const DWORD code = GetLastError();
+  DeleteFileW(temporary.c_str());
+  // The old file moved aside, and the new one could not take its place: the
+  // old one goes back.
+  const bool moved_aside = GetFileAttributesW(aside.c_str()) != INVALID_FILE_ATTRIBUTES &&
+                           GetFileAttributesW(target.c_str()) == INVALID_FILE_ATTRIBUTES;
+  if (moved_aside && !MoveFileExW(aside.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH)) {
+    return Failure("The file could not be replaced, and the old one is kept as " + Narrow(aside),
+                   code);
+  }
+  DeleteFileW(aside.c_str());
+  return Failure("The file could not be replaced", code);
 }
 
 }  // namespace
@@ -135,13 +175,10 @@ WriteResult ReplaceFileAtomically(const std::string& path, const std::string& by
     }
   }
 
-  // ReplaceFileW keeps the old file's attributes and permissions; a file that
-  // does not exist yet is simply moved into place.
-  BOOL replaced = exists ? ReplaceFileW(target.c_str(), temporary.c_str(), nullptr,
-                                        REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)
-                         : MoveFileExW(temporary.c_str(), target.c_str(),
-                                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
-  if (!replaced) {
+  if (exists) return ReplaceExisting(target, temporary, folder);
+  // A file that does not exist yet is simply moved into place.
+  if (!MoveFileExW(temporary.c_str(), target.c_str(),
+                   MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
     DWORD code = GetLastError();
     DeleteFileW(temporary.c_str());
     return Failure("The file could not be replaced", code);

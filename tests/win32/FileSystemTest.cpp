@@ -65,6 +65,53 @@ void ExpectSentence(const std::string& text) {
   EXPECT_EQ(text.find_first_of("\r\n"), std::string::npos) << text;
 }
 
+// The settings file held open by another program: a save fails while it is
+// held, however often it is tried, and leaves nothing in the folder but the
+// file itself, untouched; once it is let go a save succeeds. Holding it with
+// every kind of sharing blocks nothing.
+TEST(FileSystemTest, ASaveOfAHeldFileFailsLeavingNothingAndWorksOnceLetGo) {
+  const struct {
+    const char* what;
+    DWORD share;
+    bool blocks;
+  } rows[] = {
+      {"no sharing", 0, true},
+      {"shared for reading", FILE_SHARE_READ, true},
+      {"shared for reading and writing", FILE_SHARE_READ | FILE_SHARE_WRITE, true},
+      {"shared for everything", FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, false},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    TempFolder folder;
+    const std::wstring file = folder / L"fendrel.ini";
+    WriteBytes(file, kOld);
+    HANDLE held = CreateFileW(file.c_str(), GENERIC_READ, row.share, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+
+    for (int attempt = 0; attempt < 3; ++attempt) {  // the first save and two retries
+      const platform::WriteResult result = platform::ReplaceFileAtomically(Narrow(file), kNew);
+      if (!row.blocks) {
+        EXPECT_TRUE(result.ok) << result.reason;
+        break;
+      }
+      EXPECT_FALSE(result.ok);
+      ExpectSentence(result.reason);
+      EXPECT_EQ(result.reason.rfind("The file could not be replaced. ", 0), 0u) << result.reason;
+      EXPECT_EQ(FolderEntries(folder.path()), std::vector<std::wstring>{L"fendrel.ini"})
+          << "after attempt " << attempt;
+    }
+    CloseHandle(held);
+    EXPECT_EQ(ReadBytes(file), row.blocks ? kOld : kNew);
+    EXPECT_EQ(FolderEntries(folder.path()), std::vector<std::wstring>{L"fendrel.ini"});
+
+    const platform::WriteResult freed = platform::ReplaceFileAtomically(Narrow(file), kNew);
+    ASSERT_TRUE(freed.ok) << freed.reason;
+    EXPECT_EQ(ReadBytes(file), kNew);
+    EXPECT_EQ(FolderEntries(folder.path()), std::vector<std::wstring>{L"fendrel.ini"});
+  }
+}
+
 TEST(FileSystemTest, EveryReasonIsASentenceWithTheSystemsCode) {
   TempFolder folder;
   const std::wstring file = folder / L"fendrel.ini";
