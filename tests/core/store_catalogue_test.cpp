@@ -169,6 +169,40 @@ TEST(Catalogue, SavingRetiresOnlyTheSectionsThatFellOutOfUse) {
   EXPECT_TRUE(run.prompt.shown.empty());
 }
 
+// What the file holds after deletions, byte for byte: the later entries take
+// the lower numbers, the sections above the new total lose their seven keys,
+// and a section goes with them unless lines of the user's own remain in it.
+// Nothing is written as a marker of a deleted entry.
+TEST(Catalogue, DeletionsRenumberTheSectionsAndRetireTheLastOnesInUse) {
+  const auto section = [](int n, const std::string& name, const std::string& extra = "") {
+    return "[" + std::to_string(n) + "]\r\nname=" + name + "\r\ncat=Web\r\nhome=http://" + name +
+           ".test/\r\nadv=\r\npre=http://" + name + ".test/?q=\r\nsuf=\r\npic=\r\n" + extra;
+  };
+  const std::string head =
+      "[general]\r\nstatusbar=1\r\nontop=0\r\nbrowser=IE\r\nleft=3000\r\ntop=1500\r\n"
+      "[history]\r\n1=\r\n2=\r\n3=\r\n4=\r\n5=\r\n[engines]\r\n";
+  test::TempDir dir;
+  test::WriteBytes(dir / "fendrel.ini", head + "total=5\r\nstartup=1\r\n" + section(1, "one") +
+                                            section(2, "two") + section(3, "three") +
+                                            section(4, "four", "; my own note\r\n") +
+                                            section(5, "five") + section(6, "stale"));
+  ProgramRecord record;
+  record.ProgramDir = dir.path();
+  LoadSettings(record);
+  EngineCatalogue& c = record.Catalogue;
+  c.CurrentEngine = 2;
+  ASSERT_TRUE(c.DeleteEntry());  // "two": three, four and five move down one
+  c.CurrentEngine = 1;
+  ASSERT_TRUE(c.DeleteEntry());  // "one"
+  RecordSetupControls setup(record);
+  test::ScriptedPrompt prompt;
+  ASSERT_TRUE(SaveSettings(record, setup, {3000, 1500}, prompt).ok);
+
+  EXPECT_EQ(test::ReadBytes(dir / "fendrel.ini"),
+            head + "total=3\r\nstartup=1\r\n" + section(1, "three") + section(2, "four") +
+                section(3, "five") + "[4]\r\n; my own note\r\n" + section(6, "stale"));
+}
+
 std::string Sections(std::initializer_list<int> numbers) {
   std::string text;
   for (int n : numbers)
