@@ -280,6 +280,21 @@ TEST(SaveFailures, AFileUnreadableAtStartIsReportedWithItsReason) {
             "The file could not be read when Fendrel started. Is a directory. Not knowing what "
             "it holds, this run leaves it as it is.");
 
+  // A file its user may not read, as the user the program runs as.
+  TempDir locked;
+  WriteBytes(locked / "fendrel.ini", Fixture("windows-original.ini"));
+  ::chmod((locked / "fendrel.ini").c_str(), 0200);
+  const int code = InChild([&] {
+    if (::geteuid() == 0 && ::setuid(65534) != 0) return 2;
+    ProgramRun run(locked);
+    run.Load();
+    if (!run.record.Profile.ReadFailed()) return 3;
+    if (run.record.Profile.ReadFailure() != "Permission denied.") return 4;
+    return run.Save().retry_can_help ? 5 : 0;
+  });
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(ReadBytes(locked / "fendrel.ini"), Fixture("windows-original.ini"));
+
   TempDir readable;
   WriteBytes(readable / "fendrel.ini", Fixture("windows-original.ini"));
   ProgramRun fine(readable);
