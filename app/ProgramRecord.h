@@ -15,7 +15,11 @@ namespace fendrel {
 struct BrowserOptionStates {
   bool Option1Enabled = true;  // Internet Explorer
   bool Option2Enabled = true;  // Netscape Navigator
+  bool Option3Enabled = true;  // the default browser
 };
+
+// BrowserChoice for the program the system opens web addresses with.
+inline constexpr const char* kDefaultBrowserChoice = "DEFAULT";
 
 // All state shared by the windows, handed to whoever needs it.
 struct ProgramRecord {
@@ -24,7 +28,7 @@ struct ProgramRecord {
 
   int HelpBarsOn = 1;
   int AlwaysOnTop = 0;
-  std::string BrowserChoice;  // "IE" or "NN"
+  std::string BrowserChoice;  // "IE", "NN" or "DEFAULT"
   long WindowLeft = 0;        // twips
   long WindowTop = 0;
 
@@ -34,6 +38,7 @@ struct ProgramRecord {
   std::string NavigatorPath;
   std::string ExplorerPath;
   std::string ExplorerDir;
+  std::string DefaultBrowserCommand;  // what the system opens http addresses with; empty: none
   BrowserOptionStates BrowserOptions;
 
   std::string PendingAddress;

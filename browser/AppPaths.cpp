@@ -42,4 +42,8 @@ std::string FindExplorer(platform::Registry& registry) {
   return ReadAppPath(registry, platform::RegistryHive::LocalMachine, kExplorerKey, "");
 }
 
+std::string FindDefaultBrowser(platform::Registry& registry) {
+  return registry.OpenCommandOf("http");
+}
+
 }  // namespace fendrel

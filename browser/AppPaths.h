@@ -19,5 +19,8 @@ std::string ReadAppPath(platform::Registry& registry, platform::RegistryHive hiv
                         const std::string& key_path, const std::string& value_name);
 std::string FindNavigator(platform::Registry& registry);
 std::string FindExplorer(platform::Registry& registry);
+// What the system opens http addresses with, the user's default browser;
+// empty when nothing is registered.
+std::string FindDefaultBrowser(platform::Registry& registry);
 
 }  // namespace fendrel

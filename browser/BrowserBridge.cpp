@@ -1,6 +1,8 @@
 #include "browser/BrowserBridge.h"
 
+#include <cctype>
 #include <cstring>
+#include <string_view>
 
 #include "app/ProgramRecord.h"
 #include "app/UserPrompt.h"
@@ -58,6 +60,20 @@ bool ReadsAsOption(const std::string& address) {
   return false;
 }
 
+bool IsWebAddress(const std::string& address) {
+  std::size_t at = 0;
+  while (at < address.size() && static_cast<unsigned char>(address[at]) <= ' ') ++at;
+  for (const std::string_view scheme : {"http:", "https:"}) {
+    if (address.size() - at < scheme.size()) continue;
+    bool same = true;
+    for (std::size_t i = 0; i < scheme.size() && same; ++i) {
+      same = std::tolower(static_cast<unsigned char>(address[at + i])) == scheme[i];
+    }
+    if (same) return true;
+  }
+  return false;
+}
+
 BrowserBridge::BrowserBridge(ProgramRecord& record, platform::Platform& platform,
                              UserPrompt& prompt)
     : record_(record), platform_(platform), prompt_(prompt) {}
@@ -65,6 +81,7 @@ BrowserBridge::BrowserBridge(ProgramRecord& record, platform::Platform& platform
 void BrowserBridge::OpenAddress() {
   if (record_.BrowserChoice == "NN") OpenInNavigator();
   if (record_.BrowserChoice == "IE") OpenInExplorer();
+  if (record_.BrowserChoice == kDefaultBrowserChoice) OpenInDefaultBrowser();
 }
 
 void BrowserBridge::OpenInNavigator() {
@@ -125,6 +142,22 @@ void BrowserBridge::OpenInExplorer() {
     if (NavigateExplorerObject(address, reason)) return;
   }
   ShowStop("Internet Explorer did not open the address:\r" + reason);
+}
+
+void BrowserBridge::OpenInDefaultBrowser() {
+  if (released_ || record_.DefaultBrowserCommand.empty()) return;
+  const std::string address = record_.PendingAddress;
+  // The system starts the browser with the address on its command line.
+  if (RefuseOptionLike(address)) return;
+  if (!IsWebAddress(address)) {
+    ShowStop("Only web addresses (http:// or https://) go to the default browser.\r" +
+             std::string("This one was not opened:\r\r") + address);
+    return;
+  }
+  std::string reason;
+  if (!platform_.processes->OpenInDefaultBrowser(address, reason)) {
+    ShowStop("The default browser did not open the address:\r" + reason);
+  }
 }
 
 void BrowserBridge::Release() {

@@ -13,8 +13,8 @@ class UserPrompt;
 
 // Hands PendingAddress to the browser BrowserChoice names: Navigator through
 // its open-URL conversation or its command line, Explorer through its
-// automation object. Failures the user must know of end in a stop box; the
-// program stays usable.
+// automation object, the default browser through the system. Failures the
+// user must know of end in a stop box; the program stays usable.
 class BrowserBridge : public AddressOpener {
  public:
   // Longest address Navigator's open-URL request takes.
@@ -27,6 +27,9 @@ class BrowserBridge : public AddressOpener {
   void OpenAddress() override;
   void OpenInNavigator();
   void OpenInExplorer();
+  // Web addresses (http and https) only: the system opens anything else by
+  // its own kind, a program's path by running the program.
+  void OpenInDefaultBrowser();
   // Shutdown: lets go of the automation object and the open conversation.
   // From here on no hand-off opens anything.
   void Release();
@@ -50,5 +53,9 @@ std::size_t CharacterCount(const std::string& utf8);
 // option: browsers trim blanks (and Unicode white space) before they look for
 // a leading "-".
 bool ReadsAsOption(const std::string& address);
+
+// Whether the address, after leading blanks, begins with "http:" or "https:"
+// in any letter case.
+bool IsWebAddress(const std::string& address);
 
 }  // namespace fendrel

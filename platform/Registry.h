@@ -6,7 +6,7 @@
 
 namespace fendrel::platform {
 
-enum class RegistryHive { LocalMachine };
+enum class RegistryHive { LocalMachine, ClassesRoot };
 
 inline constexpr std::uint32_t kRegSz = 1;
 inline constexpr std::uint32_t kRegExpandSz = 2;
@@ -34,6 +34,12 @@ class Registry {
                                                       const std::string& path) = 0;
   // The bytes of a string value as the program keeps text, in UTF-8.
   virtual std::string StringValueText(const std::string& bytes) const { return bytes; }
+  // What the system runs to open an address of `scheme` ("http"): the program
+  // registered for it, the user's default browser. Empty when none is. Read
+  // here from the scheme's own key, <scheme>\shell\open\command under
+  // HKEY_CLASSES_ROOT; a backend whose system keeps the user's choice
+  // elsewhere asks the system instead.
+  virtual std::string OpenCommandOf(const std::string& scheme);
 };
 
 }  // namespace fendrel::platform

@@ -11,6 +11,8 @@
 #include <system_error>
 #include <thread>
 
+#include "platform/posix/BrowserLocator.h"
+
 extern char** environ;
 
 namespace fendrel::platform::posix {
@@ -69,6 +71,9 @@ void CollectWhenEnded(pid_t child) {
 
 }  // namespace
 
+PosixProcessStarter::PosixProcessStarter(EnvironmentLookup environment)
+    : environment_(std::move(environment)) {}
+
 bool PosixProcessStarter::StartProgram(const std::string& program,
                                        const std::vector<std::string>& arguments,
                                        std::string& reason) {
@@ -102,6 +107,18 @@ bool PosixProcessStarter::StartProgram(const std::string& program,
   }
   CollectWhenEnded(child);
   return true;
+}
+
+bool PosixProcessStarter::OpenInDefaultBrowser(const std::string& address, std::string& reason) {
+  const std::optional<std::string> opener = LocateUrlOpener(environment_);
+  if (!opener) {
+    reason = "xdg-open, which opens web addresses on this desktop, is not installed.";
+    return false;
+  }
+  std::string why;
+  if (StartProgram(*opener, {address}, why)) return true;
+  reason = *opener + " could not be started: " + why;
+  return false;
 }
 
 }  // namespace fendrel::platform::posix

@@ -34,6 +34,11 @@ std::unique_ptr<RegistryKey> PosixRegistry::OpenKeyForRead(RegistryHive hive,
   return std::make_unique<StringValueKey>(*program);
 }
 
+std::string PosixRegistry::OpenCommandOf(const std::string& scheme) {
+  if (!SameKey(scheme, "http") && !SameKey(scheme, "https")) return "";
+  return LocateUrlOpener(environment_).value_or("");
+}
+
 long StringValueKey::QueryValue(const std::string& name, std::uint32_t& type, unsigned char* buffer,
                                 std::uint32_t& size) {
   if (!name.empty()) return kRegFileNotFound;

@@ -8,10 +8,14 @@ namespace fendrel::platform::posix {
 // The two application-path keys of the browsers, answered from what this
 // desktop has: netscape.exe is the user's browser, iexplore.exe the URL
 // opener. A browser that is not there, and every other key, cannot be opened.
+// Web addresses open with the URL opener, which hands them to the desktop's
+// default browser.
 class PosixRegistry : public Registry {
  public:
   explicit PosixRegistry(EnvironmentLookup environment = ProcessEnvironment());
   std::unique_ptr<RegistryKey> OpenKeyForRead(RegistryHive hive, const std::string& path) override;
+  // The URL opener's path for http and https; empty without an opener.
+  std::string OpenCommandOf(const std::string& scheme) override;
 
  private:
   EnvironmentLookup environment_;

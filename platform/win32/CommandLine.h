@@ -15,4 +15,14 @@ std::string QuoteArgument(const std::string& argument);
 // followed by every argument quoted as above.
 std::string BuildCommandLine(const std::string& program, const std::vector<std::string>& arguments);
 
+// A web address as the system may put it into a registered command line
+// ("%1", quoted or not): without the blanks a browser trims from its ends,
+// and with each double quote, blank or other control character inside
+// percent-encoded (%22, %20, ...), as a browser sends them. So are
+// backslashes at its end, which would escape the quote closing "%1", and a
+// "%" that begins no escape (%25), since the system expands %NAME% from the
+// environment. Everything else goes unchanged, so the program gets the
+// address as one argument.
+std::string AddressForShell(const std::string& address);
+
 }  // namespace fendrel::platform::win32

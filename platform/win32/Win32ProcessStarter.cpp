@@ -1,6 +1,11 @@
 #include "platform/win32/Win32ProcessStarter.h"
 
 #include <windows.h>
+// These build on the types of windows.h.
+#include <objbase.h>
+#include <shellapi.h>
+
+#include <mutex>
 
 #include "platform/win32/CommandLine.h"
 #include "platform/win32/WideText.h"
@@ -29,6 +34,28 @@ bool Win32ProcessStarter::StartProgram(const std::string& program,
   CloseHandle(process.hThread);
   CloseHandle(process.hProcess);
   return true;
+}
+
+bool Win32ProcessStarter::OpenInDefaultBrowser(const std::string& address, std::string& reason) {
+  // The registered handler may be a shell extension, which needs COM. Kept
+  // for the whole process, as the automation objects keep it.
+  static std::once_flag com;
+  std::call_once(com, [] { CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED); });
+
+  const std::wstring file = Widen(AddressForShell(address));
+  SHELLEXECUTEINFOW info = {};
+  info.cbSize = sizeof(info);
+  // Done when the call returns, a handler's DDE conversation included; a
+  // failure comes back here for the program's own box, not the system's.
+  info.fMask = SEE_MASK_NOASYNC | SEE_MASK_FLAG_NO_UI;
+  info.lpVerb = L"open";
+  info.lpFile = file.c_str();
+  info.nShow = SW_SHOWNORMAL;
+  if (ShellExecuteExW(&info)) return true;
+  const DWORD error = GetLastError();
+  // Not every failure sets an error: nothing took the address.
+  reason = SystemErrorText(error != ERROR_SUCCESS ? error : ERROR_NO_ASSOCIATION);
+  return false;
 }
 
 }  // namespace fendrel::platform::win32

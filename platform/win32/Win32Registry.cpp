@@ -1,6 +1,10 @@
 #include "platform/win32/Win32Registry.h"
 
 #include <windows.h>
+// shlwapi.h builds on the types of windows.h.
+#include <shlwapi.h>
+
+#include <cwchar>
 
 #include "platform/win32/WideText.h"
 
@@ -38,6 +42,8 @@ HKEY RootOf(RegistryHive hive) {
   switch (hive) {
     case RegistryHive::LocalMachine:
       return HKEY_LOCAL_MACHINE;
+    case RegistryHive::ClassesRoot:
+      return HKEY_CLASSES_ROOT;
   }
   return HKEY_LOCAL_MACHINE;
 }
@@ -51,6 +57,30 @@ std::unique_ptr<RegistryKey> Win32Registry::OpenKeyForRead(RegistryHive hive,
     return nullptr;
   }
   return std::make_unique<Win32RegistryKey>(key);
+}
+
+std::string Win32Registry::OpenCommandOf(const std::string& scheme) {
+  // ASSOCF_IS_PROTOCOL (Windows 8 and later): the name is a scheme, whose
+  // handler the user picks in the system's settings. An older system may not
+  // know the flag; there the scheme's own key, read without it, names the
+  // handler.
+  constexpr ASSOCF kIsProtocol = 0x00001000;
+  const std::wstring name = Widen(scheme);
+  for (const ASSOCF kind : {kIsProtocol, ASSOCF{0}}) {
+    // Unknown names would otherwise get the "Open with" command.
+    const ASSOCF flags = kind | ASSOCF_INIT_IGNOREUNKNOWN | ASSOCF_NOTRUNCATE;
+    DWORD length = 0;
+    HRESULT result =
+        AssocQueryStringW(flags, ASSOCSTR_COMMAND, name.c_str(), L"open", nullptr, &length);
+    if ((result != S_OK && result != S_FALSE) || length == 0) continue;
+    std::wstring command(length, L'\0');
+    result =
+        AssocQueryStringW(flags, ASSOCSTR_COMMAND, name.c_str(), L"open", command.data(), &length);
+    if (FAILED(result)) continue;
+    command.resize(std::wcslen(command.c_str()));
+    if (!command.empty()) return Narrow(command);
+  }
+  return "";
 }
 
 std::string Win32Registry::StringValueText(const std::string& bytes) const {

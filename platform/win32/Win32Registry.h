@@ -11,6 +11,9 @@ class Win32Registry : public Registry {
   std::unique_ptr<RegistryKey> OpenKeyForRead(RegistryHive hive, const std::string& path) override;
   // From the ANSI code page.
   std::string StringValueText(const std::string& bytes) const override;
+  // The system's own answer (AssocQueryStringW), which honours the default
+  // program the user chose on Windows 8 and later.
+  std::string OpenCommandOf(const std::string& scheme) override;
 };
 
 }  // namespace fendrel::platform::win32

@@ -92,5 +92,32 @@ TEST(ReadAppPath, FindersReadTheDefaultValueOfTheirOwnKey) {
                 "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\iexplore.exe"}));
 }
 
+// The default browser: the http scheme's open command under HKEY_CLASSES_ROOT,
+// read whole whatever its length, without its terminator.
+TEST(FindDefaultBrowser, ReadsTheOpenCommandOfTheHttpScheme) {
+  const std::string command = "\"C:\\Program Files\\Web\\browser.exe\" -osint -url \"%1\"";
+  const std::string long_command = "\"C:\\" + std::string(600, 'x') + "\\b.exe\" \"%1\"";
+  const std::vector<ValueCase> cases = {
+      {"plain string", FakeValue{platform::kRegSz, command + '\0'}, command},
+      {"expandable string", FakeValue{platform::kRegExpandSz, command + '\0'}, command},
+      {"longer than a path", FakeValue{platform::kRegSz, long_command + '\0'}, long_command},
+      {"stored without terminator", FakeValue{platform::kRegSz, command}, command},
+      {"binary value", FakeValue{3, command}, ""},
+      {"no default value", std::nullopt, ""},
+      {"empty string", FakeValue{platform::kRegSz, std::string(1, '\0')}, ""},
+  };
+  for (const ValueCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    FakeRegistry registry;
+    registry.keys[test::kHttpCommandKey] = c.value;
+    EXPECT_EQ(FindDefaultBrowser(registry), c.expected);
+    EXPECT_EQ(registry.log->opened, std::vector<std::string>{test::kHttpCommandKey});
+    EXPECT_EQ(registry.log->hives, std::vector<RegistryHive>{RegistryHive::ClassesRoot});
+    EXPECT_EQ(registry.log->closes, 1);
+  }
+  FakeRegistry without;
+  EXPECT_EQ(FindDefaultBrowser(without), "");
+}
+
 }  // namespace
 }  // namespace fendrel

@@ -15,11 +15,13 @@ using Lines = std::vector<std::string>;
 const std::string kNavigator = "C:\\Program Files\\Netscape\\Program\\netscape.exe";
 const std::string kTitle = "Microsoft Internet Explorer - Microsoft Internet Explorer";
 const std::string kSearch = "http://www.example.com/search?q=hello+world&lang=en#top";
+const std::string kDefaultCommand = "\"C:\\Program Files\\Web\\browser.exe\" \"%1\"";
 
 class BridgeTest : public ::testing::Test {
  protected:
   void SetUp() override {
     record.NavigatorPath = kNavigator;
+    record.DefaultBrowserCommand = kDefaultCommand;
     record.PendingAddress = kSearch;
   }
   const Lines& Events() const { return fake.events->lines; }
@@ -137,7 +139,7 @@ TEST_F(BridgeTest, NoNavigatorPathOpensNothingSilently) {
 
 TEST_F(BridgeTest, OnlyExactChoicesOpenABrowser) {
   record.NavigatorPath = kNavigator;
-  for (const char* choice : {"", "ie", "nn", "Ie", "IE ", "XX"}) {
+  for (const char* choice : {"", "ie", "nn", "Ie", "IE ", "XX", "default", "Default", "DEFAULT "}) {
     Open(choice, kSearch);
   }
   EXPECT_TRUE(Events().empty());
@@ -158,6 +160,83 @@ TEST_F(BridgeTest, NavigatorThatCannotBeStartedIsNamedInAMessage) {
   Open("NN", kSearch);
   EXPECT_EQ(fake.starter->starts.size(), 2u);
   EXPECT_EQ(prompt.shown.size(), 1u);
+}
+
+TEST_F(BridgeTest, DefaultBrowserGetsTheAddressThroughTheSystemAndNothingElse) {
+  // Longer than Navigator takes: that limit is Navigator's own.
+  const std::string longer = kSearch + "&more=" + std::string(300, 'x');
+  for (const std::string& address : {kSearch, longer}) {
+    Open("DEFAULT", address);
+  }
+  EXPECT_EQ(Events(), (Lines{"default " + kSearch, "default " + longer}));
+  EXPECT_TRUE(fake.starter->starts.empty());
+  EXPECT_TRUE(fake.automation->prog_ids.empty());
+  EXPECT_TRUE(prompt.shown.empty());
+}
+
+TEST_F(BridgeTest, NoDefaultBrowserFoundOpensNothingSilently) {
+  record.DefaultBrowserCommand.clear();
+  Open("DEFAULT", kSearch);
+  EXPECT_TRUE(Events().empty());
+  EXPECT_TRUE(prompt.shown.empty());
+}
+
+TEST_F(BridgeTest, DefaultBrowserThatFailsIsToldAndTheNextHandOffStillWorks) {
+  fake.starter->default_succeeds = false;
+  Open("DEFAULT", kSearch);
+  ASSERT_EQ(prompt.shown.size(), 1u);
+  EXPECT_EQ(prompt.shown[0].text,
+            "The default browser did not open the address:\rApplication not found");
+  EXPECT_EQ(prompt.shown[0].title, "Fendrel");
+  EXPECT_EQ(prompt.shown[0].icon, UserPrompt::Icon::Critical);
+  EXPECT_EQ(prompt.shown[0].buttons, UserPrompt::Buttons::Ok);
+  fake.starter->default_succeeds = true;
+  Open("DEFAULT", kSearch);
+  EXPECT_EQ(fake.starter->defaults.size(), 2u);
+  EXPECT_EQ(prompt.shown.size(), 1u);
+}
+
+// The system opens whatever it is given by its kind, a program by running it:
+// only web addresses go that way.
+TEST_F(BridgeTest, DefaultBrowserTakesWebAddressesOnly) {
+  struct Case {
+    std::string address;
+    bool web;
+  };
+  const Case cases[] = {
+      {"https://example.org/?q=x", true},
+      {"HTTP://EXAMPLE.ORG/", true},
+      {" \thttp://example.org/", true},
+      {"http:relative", true},
+      {"file:///C:/Windows/System32/calc.exe", false},
+      {"C:\\Windows\\System32\\calc.exe", false},
+      {"\\\\server\\share\\setup.exe", false},
+      {"www.example.org/?q=x", false},
+      {"javascript:alert(1)", false},
+      {"ftp://example.org/", false},
+      {"httpx://example.org/", false},
+      {"https", false},
+      {"", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.address);
+    EXPECT_EQ(IsWebAddress(c.address), c.web);
+    FakePlatform local;
+    ScriptedPrompt local_prompt;
+    BrowserBridge local_bridge{record, local.platform, local_prompt};
+    record.BrowserChoice = "DEFAULT";
+    record.PendingAddress = c.address;
+    local_bridge.OpenAddress();
+    EXPECT_EQ(local.starter->defaults, c.web ? Lines{c.address} : Lines{});
+    ASSERT_EQ(local_prompt.shown.size(), c.web ? 0u : 1u);
+    if (!c.web) {
+      EXPECT_EQ(local_prompt.shown[0].text,
+                "Only web addresses (http:// or https://) go to the default browser.\r"
+                "This one was not opened:\r\r" +
+                    c.address);
+      EXPECT_EQ(local_prompt.shown[0].icon, UserPrompt::Icon::Critical);
+    }
+  }
 }
 
 TEST(ReadsAsOption, FirstCharacterAboveTheBlankDecides) {
@@ -188,10 +267,18 @@ TEST(ReadsAsOption, FirstCharacterAboveTheBlankDecides) {
 }
 
 // Only where a program is started with the address as its argument: the
-// command line that follows a failed conversation, and an automation object
-// that hands its address on to a program.
+// command line that follows a failed conversation, an automation object that
+// hands its address on to a program, and the default browser, whose command
+// line the system builds from the address.
 TEST(BridgeOptionRefusal, RefusedOnEveryRouteThatStartsAProgramAndNowhereElse) {
-  enum class Route { Conversation, CommandLine, ItemTooLong, ObjectCall, ObjectCommandLine };
+  enum class Route {
+    Conversation,
+    CommandLine,
+    ItemTooLong,
+    ObjectCall,
+    ObjectCommandLine,
+    DefaultBrowser
+  };
   struct Case {
     const char* what;
     Route route;
@@ -203,6 +290,7 @@ TEST(BridgeOptionRefusal, RefusedOnEveryRouteThatStartsAProgramAndNowhereElse) {
       {"item too long, command line", Route::ItemTooLong, true},
       {"automation object", Route::ObjectCall, false},
       {"automation object starting a program", Route::ObjectCommandLine, true},
+      {"default browser", Route::DefaultBrowser, true},
   };
   for (const std::string address :
        {"--user-data-dir=/tmp/x", " \t--renderer-cmd-prefix=/tmp/x?q="}) {
@@ -211,6 +299,7 @@ TEST(BridgeOptionRefusal, RefusedOnEveryRouteThatStartsAProgramAndNowhereElse) {
       FakePlatform fake;
       ProgramRecord record;
       record.NavigatorPath = kNavigator;
+      record.DefaultBrowserCommand = kDefaultCommand;
       record.PendingAddress = address;
       ScriptedPrompt prompt;
       BrowserBridge bridge{record, fake.platform, prompt};
@@ -218,11 +307,12 @@ TEST(BridgeOptionRefusal, RefusedOnEveryRouteThatStartsAProgramAndNowhereElse) {
       fake.dde->item_fits = c.route != Route::ItemTooLong;
       fake.automation->uses_command_line = c.route == Route::ObjectCommandLine;
       const bool explorer = c.route == Route::ObjectCall || c.route == Route::ObjectCommandLine;
-      record.BrowserChoice = explorer ? "IE" : "NN";
+      record.BrowserChoice = c.route == Route::DefaultBrowser ? "DEFAULT" : explorer ? "IE" : "NN";
       bridge.OpenAddress();
 
       const bool opened = fake.events->Has("#1 Navigate " + address) ||
-                          !fake.starter->starts.empty() || !fake.dde->items.empty();
+                          !fake.starter->starts.empty() || !fake.dde->items.empty() ||
+                          !fake.starter->defaults.empty();
       EXPECT_EQ(opened, !c.refused);
       ASSERT_EQ(prompt.shown.size(), c.refused ? 1u : 0u);
       if (c.refused) {
@@ -334,7 +424,8 @@ TEST_F(BridgeTest, QuitWhileWaitingMessagesAreProcessedOpensNothing) {
     // Whatever else still comes in on the way out opens nothing either.
     local.windows->on_messages = nullptr;
     local_record.NavigatorPath = kNavigator;
-    for (const char* choice : {"IE", "NN"}) {
+    local_record.DefaultBrowserCommand = kDefaultCommand;
+    for (const char* choice : {"IE", "NN", "DEFAULT"}) {
       local_record.BrowserChoice = choice;
       local_bridge.OpenAddress();
     }

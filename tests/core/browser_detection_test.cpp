@@ -63,6 +63,7 @@ TEST(DetectBrowsers, EveryRowOfTheOutcomeTable) {
 
       EXPECT_EQ(record.BrowserOptions.Option1Enabled, row.option1_enabled);
       EXPECT_EQ(record.BrowserOptions.Option2Enabled, row.option2_enabled);
+      EXPECT_FALSE(record.BrowserOptions.Option3Enabled);
       EXPECT_EQ(record.BrowserChoice, row.choice ? row.choice : from_file);
       EXPECT_EQ(record.NavigatorPath, row.navigator ? kNavigator : "");
       EXPECT_EQ(record.ExplorerPath, row.explorer ? kExplorer + '\0' : "");
@@ -79,6 +80,78 @@ TEST(DetectBrowsers, EveryRowOfTheOutcomeTable) {
       }
     }
   }
+}
+
+// With the program the system opens web addresses with. A choice whose
+// browser is missing moves to the default browser while there is one; the
+// box comes only when nothing at all can open an address.
+TEST(DetectBrowsers, EveryOutcomeWithAndWithoutADefaultBrowser) {
+  const std::string command = "\"C:\\Program Files\\Web\\browser.exe\" \"%1\"";
+  struct Outcome {
+    bool navigator, explorer, default_browser;
+    bool option1_enabled, option2_enabled, option3_enabled;
+    bool message;
+    // The choice at the end, for a file holding NN, IE, DEFAULT and XX.
+    const char* nn;
+    const char* ie;
+    const char* default_choice;
+    const char* other;
+  };
+  const Outcome outcomes[] = {
+      {true, true, true, true, true, true, false, "NN", "IE", "DEFAULT", "XX"},
+      {true, true, false, true, true, false, false, "NN", "IE", "NN", "XX"},
+      {false, true, true, true, false, true, false, "DEFAULT", "IE", "DEFAULT", "DEFAULT"},
+      {false, true, false, true, false, false, false, "IE", "IE", "IE", "IE"},
+      {true, false, true, false, true, true, false, "NN", "DEFAULT", "DEFAULT", "DEFAULT"},
+      {true, false, false, false, true, false, false, "NN", "NN", "NN", "NN"},
+      {false, false, true, false, false, true, false, "DEFAULT", "DEFAULT", "DEFAULT", "DEFAULT"},
+      {false, false, false, false, false, false, true, "NN", "NN", "NN", "NN"},
+  };
+  for (const Outcome& o : outcomes) {
+    const std::pair<const char*, const char*> choices[] = {
+        {"NN", o.nn}, {"IE", o.ie}, {"DEFAULT", o.default_choice}, {"XX", o.other}};
+    for (const auto& [from_file, choice] : choices) {
+      SCOPED_TRACE(::testing::Message()
+                   << "navigator " << o.navigator << ", explorer " << o.explorer << ", default "
+                   << o.default_browser << ", file says " << from_file);
+      FakeRegistry registry =
+          RegistryWith({o.navigator ? std::optional(Plain(kNavigator)) : std::nullopt,
+                        o.explorer ? std::optional(Plain(kExplorer)) : std::nullopt});
+      if (o.default_browser) registry.keys[test::kHttpCommandKey] = Plain(command);
+      ProgramRecord record;
+      record.BrowserChoice = from_file;
+      ScriptedPrompt prompt;
+
+      RunBrowserDetection(record, registry, prompt);
+
+      EXPECT_EQ(record.BrowserChoice, choice);
+      EXPECT_EQ(record.BrowserOptions.Option1Enabled, o.option1_enabled);
+      EXPECT_EQ(record.BrowserOptions.Option2Enabled, o.option2_enabled);
+      EXPECT_EQ(record.BrowserOptions.Option3Enabled, o.option3_enabled);
+      EXPECT_EQ(record.DefaultBrowserCommand, o.default_browser ? command : "");
+      EXPECT_EQ(NoBrowserFound(record), o.message);
+      ASSERT_EQ(prompt.shown.size(), o.message ? 1u : 0u);
+      if (o.message) {
+        EXPECT_EQ(prompt.shown[0].text, kNoBrowserMessage);
+      }
+    }
+  }
+}
+
+// Explorer's entry without a folder counts as no Explorer: the default browser
+// takes the choice, and nothing is said.
+TEST(DetectBrowsers, BareExplorerFileNameWithADefaultBrowserMovesToIt) {
+  FakeRegistry registry = RegistryWith({std::nullopt, Plain("iexplore.exe")});
+  registry.keys[test::kHttpCommandKey] = Plain("winebrowser.exe \"%1\"");
+  ProgramRecord record;
+  record.BrowserChoice = "IE";
+  ScriptedPrompt prompt;
+  RunBrowserDetection(record, registry, prompt);
+  EXPECT_FALSE(record.BrowserOptions.Option1Enabled);
+  EXPECT_FALSE(record.BrowserOptions.Option2Enabled);
+  EXPECT_TRUE(record.BrowserOptions.Option3Enabled);
+  EXPECT_EQ(record.BrowserChoice, "DEFAULT");
+  EXPECT_TRUE(prompt.shown.empty());
 }
 
 struct ExplorerCase {

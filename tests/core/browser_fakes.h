@@ -21,11 +21,16 @@ struct FakeValue {
   std::string bytes;  // exactly as stored, terminator included when there is one
 };
 
+// The key of the program that opens http addresses, under HKEY_CLASSES_ROOT.
+inline constexpr const char* kHttpCommandKey = "http\\shell\\open\\command";
+
 // Keys hold at most their default value; a key not listed cannot be opened.
+// Paths are taken whatever the hive: the keys the program reads differ by path.
 class FakeRegistry : public platform::Registry {
  public:
   struct Log {
     std::vector<std::string> opened;
+    std::vector<platform::RegistryHive> hives;  // of each key opened
     std::vector<std::uint32_t> buffer_sizes;
     int closes = 0;
   };
@@ -49,9 +54,10 @@ class FakeRegistry : public platform::Registry {
     return utf8;
   }
 
-  std::unique_ptr<platform::RegistryKey> OpenKeyForRead(platform::RegistryHive,
+  std::unique_ptr<platform::RegistryKey> OpenKeyForRead(platform::RegistryHive hive,
                                                         const std::string& path) override {
     log->opened.push_back(path);
+    log->hives.push_back(hive);
     auto found = keys.find(path);
     if (found == keys.end()) return nullptr;
     return std::make_unique<Key>(found->second, log);
@@ -139,6 +145,15 @@ class FakeStarter : public platform::ProcessStarter {
     starts.push_back({program, arguments});
     if (!succeeds) reason = failure_reason;
     return succeeds;
+  }
+  // Addresses handed to the default browser, in order.
+  bool default_succeeds = true;
+  std::vector<std::string> defaults;
+  bool OpenInDefaultBrowser(const std::string& address, std::string& reason) override {
+    events_->lines.push_back("default " + address);
+    defaults.push_back(address);
+    if (!default_succeeds) reason = "Application not found";
+    return default_succeeds;
   }
 
  private:

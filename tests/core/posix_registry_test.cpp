@@ -125,35 +125,58 @@ TEST_F(PosixDesktop, RegistryAnswersBothAppPathsKeysAsPlainStrings) {
   }
 }
 
+// The URL opener is both the Explorer road and the default browser here.
 TEST_F(PosixDesktop, DetectionOnThisDesktop) {
   struct Case {
     const char* what;
     bool browser;
     bool opener;
+    const char* choice_read;
     const char* choice;
     bool warned;
   };
   const Case cases[] = {
-      {"both", true, true, "IE", false},
-      {"browser only", true, false, "NN", false},
-      {"opener only", false, true, "IE", false},
-      {"neither", false, false, "NN", true},
+      {"both", true, true, "IE", "IE", false},
+      {"both", true, true, "NN", "NN", false},
+      {"both", true, true, "DEFAULT", "DEFAULT", false},
+      {"browser only", true, false, "IE", "NN", false},
+      {"browser only", true, false, "DEFAULT", "NN", false},
+      {"opener only", false, true, "IE", "IE", false},
+      {"opener only", false, true, "NN", "DEFAULT", false},
+      {"opener only", false, true, "DEFAULT", "DEFAULT", false},
+      {"neither", false, false, "IE", "NN", true},
+      {"neither", false, false, "DEFAULT", "NN", true},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
+    SCOPED_TRACE(std::string(c.what) + ", file says " + c.choice_read);
     fs::remove(dir / "bin1/firefox");
     fs::remove(dir / "bin2/xdg-open");
     const std::string browser = c.browser ? Program("bin1/firefox") : "";
     const std::string opener = c.opener ? Program("bin2/xdg-open") : "";
     PosixRegistry registry(Environment());
     ProgramRecord record;
-    record.BrowserChoice = "IE";
+    record.BrowserChoice = c.choice_read;
     DetectBrowsers(record, registry);
     EXPECT_EQ(record.NavigatorPath, browser);
     EXPECT_EQ(record.ExplorerPath, c.opener ? opener + '\0' : "");
+    EXPECT_EQ(record.DefaultBrowserCommand, opener);
+    EXPECT_EQ(record.BrowserOptions.Option3Enabled, c.opener);
     EXPECT_EQ(record.BrowserChoice, c.choice);
     EXPECT_EQ(NoBrowserFound(record), c.warned);
   }
+}
+
+TEST_F(PosixDesktop, WebAddressesOpenWithTheUrlOpener) {
+  PosixRegistry registry(Environment());
+  EXPECT_EQ(registry.OpenCommandOf("http"), "");
+  const std::string opener = Program("bin2/xdg-open");
+  for (const char* scheme : {"http", "https", "HTTP"}) {
+    EXPECT_EQ(registry.OpenCommandOf(scheme), opener) << scheme;
+  }
+  for (const char* scheme : {"ftp", "file", "mailto", ""}) {
+    EXPECT_EQ(registry.OpenCommandOf(scheme), "") << scheme;
+  }
+  EXPECT_EQ(FindDefaultBrowser(registry), opener);
 }
 
 TEST_F(PosixDesktop, PathTooLongForTheValueBufferGivesTheMarker) {

@@ -9,6 +9,7 @@
 #include "TestFiles.h"
 #include "app/ProgramRecord.h"
 #include "browser/BrowserBridge.h"
+#include "browser/BrowserDetection.h"
 #include "platform/posix/BrowserLocator.h"
 #include "platform/posix/PosixProcessStarter.h"
 #include "platform/posix/UrlOpenerAutomation.h"
@@ -109,6 +110,46 @@ TEST_F(UrlOpenerRoute, ExplorerChoiceOpensThroughTheNativePlatform) {
   EXPECT_EQ(test::WaitForRecord(record), std::vector<std::string>{record_.PendingAddress});
   bridge.Release();
   EXPECT_EQ(record_.ExplorerObject, nullptr);
+}
+
+TEST_F(UrlOpenerRoute, DefaultBrowserStarterHandsTheAddressToTheDesktopHandlerWhole) {
+  const std::string address =
+      "https://127.0.0.1:9/find?q=\"zitat\"+'x'+$HOME+`id`&y=a b;c|d*#frag\xC3\xA9";
+  std::string reason;
+  EXPECT_TRUE(starter->OpenInDefaultBrowser(address, reason)) << reason;
+  EXPECT_EQ(test::WaitForRecord(record), std::vector<std::string>{address});
+}
+
+// Detection finds the opener as the default browser and keeps the file's
+// choice; a search reaches the desktop's handler, with no automation object.
+TEST_F(UrlOpenerRoute, DefaultChoiceOpensThroughTheNativePlatform) {
+  platform::Platform platform = platform::CreateNativePlatform();
+  ProgramRecord record_;
+  record_.BrowserChoice = "DEFAULT";
+  test::ScriptedPrompt prompt;
+  RunBrowserDetection(record_, *platform.registry, prompt);
+  EXPECT_TRUE(prompt.shown.empty());
+  EXPECT_EQ(record_.BrowserChoice, "DEFAULT");
+  EXPECT_EQ(record_.DefaultBrowserCommand,
+            platform::posix::LocateUrlOpener(platform::posix::ProcessEnvironment()));
+
+  record_.PendingAddress = "https://example.org/find?q=two+words&lang=de#top";
+  BrowserBridge bridge(record_, platform, prompt);
+  bridge.OpenAddress();
+  EXPECT_TRUE(prompt.shown.empty());
+  EXPECT_EQ(record_.ExplorerObject, nullptr);
+  EXPECT_EQ(test::WaitForRecord(record), std::vector<std::string>{record_.PendingAddress});
+  bridge.Release();
+}
+
+TEST(PosixProcessStarter, DefaultBrowserWithoutAnOpenerFailsWithTheReason) {
+  TempDir empty;
+  PosixProcessStarter starter([&](const std::string& name) {
+    return name == "PATH" ? std::optional<std::string>(empty.path()) : std::nullopt;
+  });
+  std::string reason;
+  EXPECT_FALSE(starter.OpenInDefaultBrowser("http://example.com/", reason));
+  EXPECT_EQ(reason, "xdg-open, which opens web addresses on this desktop, is not installed.");
 }
 
 TEST(UrlOpenerAutomation, OnlyTheExplorerObjectExistsAndOnlyWithAnOpener) {

@@ -222,6 +222,24 @@ TEST_F(MainLogic, NoBrowserFoundIsToldAndStartUpGoesOn) {
   EXPECT_EQ(Engines().CurrentText(), "Bing");
 }
 
+// A machine of today: neither browser, but a default browser. Nothing is
+// said, the choice moves to it, searches go to it and the file keeps it.
+TEST_F(MainLogic, OnlyADefaultBrowserStartsWithoutABoxAndSearchesGoToIt) {
+  registry = std::make_unique<FakeRegistry>();
+  registry->defaults["http\\shell\\open\\command"] = "\"C:\\Web\\browser.exe\" \"%1\"";
+  IniContent content = CatalogueContent(folder);
+  content.browser = "NN";
+  Start(content);
+  EXPECT_TRUE(services.prompt.asked.empty());
+  EXPECT_EQ(record.BrowserChoice, "DEFAULT");
+  Keywords().UserType("two words");
+  Keywords().UserPressEnter();
+  ASSERT_EQ(services.opener.opened.size(), 1u);
+  EXPECT_EQ(services.opener.opened[0].browser, "DEFAULT");
+  ASSERT_TRUE(Button("quit_button").UserClick());
+  EXPECT_NE(folder.ReadIni().find("browser=DEFAULT\r\n"), std::string::npos);
+}
+
 TEST_F(MainLogic, QuitAndCloseSaveTheSameFileOnceAndEnd) {
   std::string files[2];
   for (int way = 0; way < 2; ++way) {

@@ -3,7 +3,8 @@
 //
 //   fendrel_open_address CHOICE ADDRESS
 //
-// CHOICE is the browser choice as read from the settings file ("IE" or "NN").
+// CHOICE is the browser choice as read from the settings file ("IE", "NN" or
+// "DEFAULT").
 
 #include <iostream>
 #include <string>
@@ -51,7 +52,9 @@ int main(int argc, char** argv) {
             << "ExplorerPath=" << WithoutTerminator(record.ExplorerPath) << "\n"
             << "BrowserChoice=" << record.BrowserChoice << "\n"
             << "Option1Enabled=" << record.BrowserOptions.Option1Enabled << "\n"
-            << "Option2Enabled=" << record.BrowserOptions.Option2Enabled << "\n";
+            << "Option2Enabled=" << record.BrowserOptions.Option2Enabled << "\n"
+            << "DefaultBrowser=" << record.DefaultBrowserCommand << "\n"
+            << "Option3Enabled=" << record.BrowserOptions.Option3Enabled << "\n";
 
   record.PendingAddress = argv[2];
   fendrel::BrowserBridge bridge(record, platform, prompt);

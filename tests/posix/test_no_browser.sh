@@ -20,6 +20,8 @@ ExplorerPath=
 BrowserChoice=NN
 Option1Enabled=0
 Option2Enabled=0
+DefaultBrowser=
+Option3Enabled=0
 done
 TEXT
 diff "$tmp/expected" "$tmp/out" || fail "unexpected output"

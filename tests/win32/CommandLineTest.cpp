@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include "platform/win32/CommandLine.h"
 #include "platform/win32/Win32ProcessStarter.h"
 #include "tests/win32/TestSupport.h"
 
@@ -52,6 +53,25 @@ INSTANTIATE_TEST_SUITE_P(
                     "\xE6\x97\xA5\xE6\x9C\xAC"},
         AddressCase{"Empty", ""}),
     [](const ::testing::TestParamInfo<AddressCase>& info) { return info.param.name; });
+
+TEST(AddressForShell, EncodesOnlyWhatARegisteredCommandLineCannotCarry) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"http://example.com/search?q=a+b&c=d#top", "http://example.com/search?q=a+b&c=d#top"},
+      {"http://example.com/?q=\"exact phrase\"", "http://example.com/?q=%22exact%20phrase%22"},
+      {" \t\r\nhttp://example.com/ \n", "http://example.com/"},
+      {"http://example.com/?q=a\tb\x7F", "http://example.com/?q=a%09b%7F"},
+      {"http://example.com/a\\b\\", "http://example.com/a\\b%5C"},
+      {"http://example.com/?q=a\\\\ \\", "http://example.com/?q=a\\\\%20%5C"},
+      {"http://example.com/?q=%41%e9^&|<>!'", "http://example.com/?q=%41%e9^&|<>!'"},
+      {"http://example.com/?q=%PATH%+100%+%4+%",
+       "http://example.com/?q=%25PATH%25+100%25+%254+%25"},
+      {"http://example.com/?q=caf\xC3\xA9", "http://example.com/?q=caf\xC3\xA9"},
+      {"   ", ""},
+  };
+  for (const auto& [address, expected] : cases) {
+    EXPECT_EQ(platform::win32::AddressForShell(address), expected) << address;
+  }
+}
 
 TEST(ProcessStarterTest, ProgramThatDoesNotExistFailsWithTheSystemsReason) {
   TempFolder folder;

@@ -66,12 +66,15 @@ class AppPathsTest : public ::testing::Test {
     RegCloseKey(key);
     original_explorer_ = value;
   }
+  // A prefix opens web addresses with its own browser: not while these run.
+  void SetUp() override { web_handler_.Remove(); }
   void TearDown() override {
     RunReg({L"delete", kNavigator, L"/f"});
     RunReg({L"add", kExplorer, L"/ve", L"/t", L"REG_SZ", L"/d", original_explorer_, L"/f"});
   }
 
   platform::win32::Win32Registry registry_;
+  WebAddressHandler web_handler_;
   static inline std::wstring original_explorer_;
 };
 
@@ -238,12 +241,15 @@ struct Outcome {
   const char* name;
   Entry navigator;
   Entry explorer;
+  bool default_browser;
   std::string choice_read;
   std::string choice;
   bool option1_enabled;
   bool option2_enabled;
   bool message;
 };
+
+const std::wstring kDefaultBrowserCommand = L"\"C:\\Program Files\\Web\\browser.exe\" \"%1\"";
 
 void PrintTo(const Outcome& o, std::ostream* out) { *out << o.name; }
 
@@ -253,6 +259,7 @@ TEST_P(DetectionOutcomeTest, NarrowsTheChoiceToTheBrowsersFound) {
   const Outcome& o = GetParam();
   Store(kNavigator, o.navigator);
   Store(kExplorer, o.explorer);
+  if (o.default_browser) web_handler_.Register(kDefaultBrowserCommand);
   ProgramRecord record;
   record.BrowserChoice = o.choice_read;
   ScriptedPrompt prompt;
@@ -260,6 +267,8 @@ TEST_P(DetectionOutcomeTest, NarrowsTheChoiceToTheBrowsersFound) {
   EXPECT_EQ(record.BrowserChoice, o.choice);
   EXPECT_EQ(record.BrowserOptions.Option1Enabled, o.option1_enabled);
   EXPECT_EQ(record.BrowserOptions.Option2Enabled, o.option2_enabled);
+  EXPECT_EQ(record.BrowserOptions.Option3Enabled, o.default_browser);
+  EXPECT_EQ(record.DefaultBrowserCommand, o.default_browser ? Narrow(kDefaultBrowserCommand) : "");
   EXPECT_EQ(prompt.shown.size(), o.message ? 1u : 0u);
   if (o.message && !prompt.shown.empty()) {
     EXPECT_EQ(prompt.shown[0], std::string("Fendrel: ") + kNoBrowserMessage);
@@ -272,20 +281,39 @@ const Entry kNotInstalled{Stored::NoKey, ""};
 
 INSTANTIATE_TEST_SUITE_P(
     Outcomes, DetectionOutcomeTest,
-    ::testing::Values(
-        Outcome{"BothKeepNN", kNavigatorFound, kExplorerFound, "NN", "NN", true, true, false},
-        Outcome{"BothKeepIE", kNavigatorFound, kExplorerFound, "IE", "IE", true, true, false},
-        Outcome{"OnlyExplorer", kNotInstalled, kExplorerFound, "NN", "IE", true, false, false},
-        Outcome{"OnlyNavigator", kNavigatorFound, kNotInstalled, "IE", "NN", false, true, false},
-        Outcome{"Neither", kNotInstalled, kNotInstalled, "IE", "NN", false, false, true},
-        Outcome{"ExplorerWithoutFolder",
-                kNotInstalled,
-                {Stored::Sz, "iexplore.exe"},
-                "NN",
-                "IE",
-                false,
-                false,
-                true}),
+    ::testing::Values(Outcome{"BothKeepNN", kNavigatorFound, kExplorerFound, false, "NN", "NN",
+                              true, true, false},
+                      Outcome{"BothKeepIE", kNavigatorFound, kExplorerFound, false, "IE", "IE",
+                              true, true, false},
+                      Outcome{"OnlyExplorer", kNotInstalled, kExplorerFound, false, "NN", "IE",
+                              true, false, false},
+                      Outcome{"OnlyNavigator", kNavigatorFound, kNotInstalled, false, "IE", "NN",
+                              false, true, false},
+                      Outcome{"Neither", kNotInstalled, kNotInstalled, false, "IE", "NN", false,
+                              false, true},
+                      Outcome{"ExplorerWithoutFolder",
+                              kNotInstalled,
+                              {Stored::Sz, "iexplore.exe"},
+                              false,
+                              "NN",
+                              "IE",
+                              false,
+                              false,
+                              true},
+                      Outcome{"DefaultKept", kNavigatorFound, kExplorerFound, true, "DEFAULT",
+                              "DEFAULT", true, true, false},
+                      Outcome{"DefaultWithoutOneNN", kNavigatorFound, kExplorerFound, false,
+                              "DEFAULT", "NN", true, true, false},
+                      Outcome{"BothAndDefaultKeepNN", kNavigatorFound, kExplorerFound, true, "NN",
+                              "NN", true, true, false},
+                      Outcome{"ExplorerAndDefaultKeepIE", kNotInstalled, kExplorerFound, true, "IE",
+                              "IE", true, false, false},
+                      Outcome{"MissingNavigatorMovesToDefault", kNotInstalled, kExplorerFound, true,
+                              "NN", "DEFAULT", true, false, false},
+                      Outcome{"MissingExplorerMovesToDefault", kNavigatorFound, kNotInstalled, true,
+                              "IE", "DEFAULT", false, true, false},
+                      Outcome{"OnlyDefault", kNotInstalled, kNotInstalled, true, "NN", "DEFAULT",
+                              false, false, false}),
     [](const ::testing::TestParamInfo<Outcome>& info) { return info.param.name; });
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <winsock2.h>
 #include <ws2tcpip.h>
 // After winsock2.h, which refuses to follow it.
+#include <gtest/gtest.h>
 #include <windows.h>
 
 #include <cstdio>
@@ -228,6 +229,50 @@ void InstalledRecorder::Clear() const { DeleteFileW(log_.c_str()); }
 std::optional<Recorded> InstalledRecorder::Await(std::chrono::milliseconds limit) const {
   if (!WaitForFile(log_, limit)) return std::nullopt;
   return ParseRecord(ReadBytes(log_).value_or(""));
+}
+
+namespace {
+const wchar_t* const kWebSchemes[] = {L"http", L"https"};
+
+std::optional<std::wstring> OpenCommandKeyValue(const wchar_t* scheme) {
+  const std::wstring key = std::wstring(scheme) + L"\\shell\\open\\command";
+  wchar_t value[4096] = {};
+  DWORD size = sizeof(value);
+  if (RegGetValueW(HKEY_CLASSES_ROOT, key.c_str(), nullptr, RRF_RT_REG_SZ, nullptr, value, &size) !=
+      ERROR_SUCCESS) {
+    return std::nullopt;
+  }
+  return std::wstring(value);
+}
+}  // namespace
+
+WebAddressHandler::WebAddressHandler() {
+  for (int i = 0; i < 2; ++i) saved_[i] = OpenCommandKeyValue(kWebSchemes[i]);
+}
+
+WebAddressHandler::~WebAddressHandler() {
+  for (int i = 0; i < 2; ++i) {
+    const std::wstring shell = std::wstring(L"HKCR\\") + kWebSchemes[i] + L"\\shell";
+    if (saved_[i]) {
+      RunReg({L"add", shell + L"\\open\\command", L"/ve", L"/d", *saved_[i], L"/f"});
+    } else {
+      RunReg({L"delete", shell, L"/f"});
+    }
+  }
+}
+
+void WebAddressHandler::Register(const std::wstring& command) {
+  for (const wchar_t* scheme : kWebSchemes) {
+    const std::wstring key = std::wstring(L"HKCR\\") + scheme + L"\\shell\\open\\command";
+    EXPECT_EQ(RunReg({L"add", key, L"/ve", L"/d", command, L"/f"}), 0) << Narrow(key);
+  }
+}
+
+void WebAddressHandler::Remove() {
+  for (const wchar_t* scheme : kWebSchemes) {
+    RunReg({L"delete", std::wstring(L"HKCR\\") + scheme + L"\\shell", L"/f"});
+    EXPECT_FALSE(OpenCommandKeyValue(scheme)) << Narrow(scheme);
+  }
 }
 
 LocalHttpServer::LocalHttpServer() {

@@ -128,6 +128,23 @@ class InstalledRecorder {
   std::wstring log_;
 };
 
+// The program the prefix opens http and https addresses with, for the life of
+// the object; what was registered before comes back afterwards.
+class WebAddressHandler {
+ public:
+  WebAddressHandler();
+  WebAddressHandler(const WebAddressHandler&) = delete;
+  WebAddressHandler& operator=(const WebAddressHandler&) = delete;
+  ~WebAddressHandler();
+  // HKCR\<scheme>\shell\open\command for both schemes.
+  void Register(const std::wstring& command);
+  // No program for either scheme.
+  void Remove();
+
+ private:
+  std::optional<std::wstring> saved_[2];
+};
+
 // Message boxes answered with OK and remembered.
 class ScriptedPrompt : public UserPrompt {
  public:
@@ -148,6 +165,9 @@ class CountingStarter : public platform::ProcessStarter {
     ++starts;
     last_call = std::chrono::steady_clock::now();
     return real_->StartProgram(program, arguments, reason);
+  }
+  bool OpenInDefaultBrowser(const std::string& address, std::string& reason) override {
+    return real_->OpenInDefaultBrowser(address, reason);
   }
   int starts = 0;
   std::chrono::steady_clock::time_point last_call;

@@ -88,6 +88,12 @@ log "Xvfb on $DISPLAY, prefix in $WINEPREFIX"
 # The first program of a session starts Wine's services, which keep the
 # standard handles they are given: give them a file, never ctest's pipes.
 "$wine" cmd /c ver >"$work/warmup.log" 2>&1 </dev/null
+# A prefix opens web addresses with winebrowser, which hands them to this
+# machine's own browser. The tests' machine has no default browser: those
+# that need one register a stand-in of their own.
+for scheme in http https; do
+  "$wine" reg delete "HKCR\\$scheme\\shell" /f >>"$work/warmup.log" 2>&1 </dev/null || true
+done
 
 # --- tests -----------------------------------------------------------------
 status=0
