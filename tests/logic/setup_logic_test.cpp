@@ -11,6 +11,10 @@ using Strings = std::vector<std::string>;
 
 class SetupLogic : public LogicFixture {};
 
+// The program that opens http addresses, as the registry names it.
+const char* const kHttpCommand = "http\\shell\\open\\command";
+const char* const kBrowserCommand = "\"C:\\Program Files\\Web\\browser.exe\" \"%1\"";
+
 TEST_F(SetupLogic, ShowsTheRecordAndOnlyClicksChangeIt) {
   IniContent content = ContentWith(NumberedEntries(3), "2");
   content.ontop = "1";
@@ -57,6 +61,41 @@ TEST_F(SetupLogic, ShowsTheRecordAndOnlyClicksChangeIt) {
   EXPECT_TRUE(In<FakeLabel>("setup", "Label2").IsVisible());
 }
 
+TEST_F(SetupLogic, DefaultBrowserOptionShowsTheChoiceAndAClickMakesIt) {
+  registry->defaults[kHttpCommand] = kBrowserCommand;
+  IniContent content = ContentWith(NumberedEntries(2));
+  content.browser = "DEFAULT";
+  Start(content);
+  OpenSetup();
+  auto& explorer = In<FakeOptionButton>("setup", "Option1");
+  auto& navigator = In<FakeOptionButton>("setup", "Option2");
+  auto& default_browser = In<FakeOptionButton>("setup", "Option3");
+  EXPECT_TRUE(default_browser.IsEnabled());
+  EXPECT_TRUE(default_browser.Checked());
+  EXPECT_FALSE(explorer.Checked());
+  EXPECT_FALSE(navigator.Checked());
+  EXPECT_EQ(record.BrowserChoice, "DEFAULT");
+
+  ASSERT_TRUE(explorer.UserClick());
+  EXPECT_EQ(record.BrowserChoice, "IE");
+  EXPECT_FALSE(default_browser.Checked());
+  ASSERT_TRUE(default_browser.UserClick());
+  EXPECT_EQ(record.BrowserChoice, "DEFAULT");
+  EXPECT_FALSE(explorer.Checked());
+  EXPECT_FALSE(navigator.Checked());
+  ASSERT_TRUE(navigator.UserClick());
+  EXPECT_EQ(record.BrowserChoice, "NN");
+  ASSERT_TRUE(default_browser.UserClick());
+  Done();
+
+  // Shown again from the record at the next opening, and saved at the end.
+  OpenSetup();
+  EXPECT_TRUE(default_browser.Checked());
+  Done();
+  ASSERT_TRUE(Button("quit_button").UserClick());
+  EXPECT_NE(folder.ReadIni().find("browser=DEFAULT\r\n"), std::string::npos);
+}
+
 TEST_F(SetupLogic, DrumsFollowTheHistoryAndClearingEmptiesIt) {
   IniContent content = ContentWith(NumberedEntries(2));
   content.history = {"one", "two"};
@@ -73,23 +112,31 @@ TEST_F(SetupLogic, DrumsFollowTheHistoryAndClearingEmptiesIt) {
   EXPECT_TRUE(plain.IsVisible());
 }
 
+// The file says Navigator in every row.
 TEST_F(SetupLogic, BrowserOptionsFollowWhatDetectionFound) {
   const struct {
     bool navigator;
     bool explorer;
+    bool default_browser;
     bool option1_enabled, option1_checked, option2_enabled, option2_checked;
+    bool option3_enabled, option3_checked;
     const char* choice;
   } rows[] = {
-      {false, true, true, true, false, false, "IE"},
-      {true, false, false, false, true, true, "NN"},
-      {false, false, false, false, false, false, "NN"},
+      {false, true, false, true, true, false, false, false, false, "IE"},
+      {true, false, false, false, false, true, true, false, false, "NN"},
+      {false, false, false, false, false, false, false, false, false, "NN"},
+      {true, true, true, true, false, true, true, true, false, "NN"},
+      {false, true, true, true, false, false, false, true, true, "DEFAULT"},
+      {false, false, true, false, false, false, false, true, true, "DEFAULT"},
   };
   for (const auto& row : rows) {
-    SCOPED_TRACE(std::string(row.navigator ? "NN" : "-") + (row.explorer ? "IE" : "-"));
+    SCOPED_TRACE(std::string(row.navigator ? "NN" : "-") + (row.explorer ? "IE" : "-") +
+                 (row.default_browser ? "DEFAULT" : "-"));
     auto own = std::make_unique<FakeRegistry>();
     auto both = FakeRegistry::WithBothBrowsers();
     if (row.navigator) own->defaults[kNavigatorKey] = both->defaults[kNavigatorKey];
     if (row.explorer) own->defaults[kExplorerKey] = both->defaults[kExplorerKey];
+    if (row.default_browser) own->defaults[kHttpCommand] = kBrowserCommand;
     FixtureFolder own_folder;
     ProgramRecord own_record;
     ScriptedServices own_services(own_record);
@@ -106,10 +153,16 @@ TEST_F(SetupLogic, BrowserOptionsFollowWhatDetectionFound) {
         FakeWindow& setup = *own_toolkit.Window("setup");
         auto& option1 = setup.Fake<FakeOptionButton>("Option1");
         auto& option2 = setup.Fake<FakeOptionButton>("Option2");
+        auto& option3 = setup.Fake<FakeOptionButton>("Option3");
         EXPECT_EQ(option1.IsEnabled(), row.option1_enabled);
         EXPECT_EQ(option1.Checked(), row.option1_checked);
         EXPECT_EQ(option2.IsEnabled(), row.option2_enabled);
         EXPECT_EQ(option2.Checked(), row.option2_checked);
+        EXPECT_EQ(option3.IsEnabled(), row.option3_enabled);
+        EXPECT_EQ(option3.Checked(), row.option3_checked);
+        // No box while anything can open an address.
+        EXPECT_EQ(own_services.prompt.asked.size(),
+                  row.navigator || row.explorer || row.default_browser ? 0u : 1u);
         EXPECT_EQ(own_record.BrowserChoice, row.choice);
         if (opening == 0) {
           ASSERT_TRUE(setup.Fake<FakeButton>("Command4").UserClick());
@@ -286,6 +339,7 @@ TEST_F(SetupLogic, HelpBarNamesTheControlUnderThePointer) {
   auto& bar = In<FakeLabel>("setup", "Label2");
   const std::pair<const char*, const char*> rows[] = {{"Check1", "For Future Use"},
                                                       {"Command4", "Return to the Main Menu"},
+                                                      {"Option3", "Choose your Default Browser"},
                                                       {"Frame2", "Clear Search History"},
                                                       {"SSTab1", ""},
                                                       {"total", "Select id. to use at Startup"},

@@ -14,6 +14,23 @@
 namespace fendrel::testing {
 namespace {
 
+QRadioButton* DefaultBrowser(Program& program) {
+  return Child<QRadioButton>(&program.SetupWidget(), "Option3");
+}
+
+// Both browsers and, when asked, a program for http addresses.
+std::unique_ptr<FakeRegistry> RegistryWith(bool navigator, bool explorer, bool default_browser) {
+  auto registry = std::make_unique<FakeRegistry>();
+  if (navigator) registry->defaults[kNavigatorKey] = "C:\\Netscape\\netscape.exe";
+  if (explorer) {
+    registry->defaults[kExplorerKey] = "C:\\Program Files\\Internet Explorer\\iexplore.exe";
+  }
+  if (default_browser) {
+    registry->defaults["http\\shell\\open\\command"] = "\"C:\\Web\\browser.exe\" \"%1\"";
+  }
+  return registry;
+}
+
 TEST(SetupWindow, IsBuiltAsDesigned) {
   Program program(ContentWith(NumberedEntries(3)));
   program.Setup();  // created hidden, as SaveSettings would
@@ -37,17 +54,34 @@ TEST(SetupWindow, IsBuiltAsDesigned) {
   EXPECT_EQ(tabs->tabText(2), "About");
 
   const std::vector<std::pair<const char*, const char*>> captions = {
-      {"command3", "Edit   >>"},        {"Command6", "Add   >>"},
-      {"Command7", "Delete"},           {"Command4", "Done"},
-      {"Option1", "Internet Explorer"}, {"Option2", "Netscape Navigator"},
-      {"ontop", "Always on top"},       {"stat_bar", "Helpbars"},
-      {"Check1", "Not used"},           {"Check2", "Not used"}};
+      {"command3", "Edit   >>"},
+      {"Command6", "Add   >>"},
+      {"Command7", "Delete"},
+      {"Command4", "Done"},
+      {"Option1", "Internet Explorer"},
+      {"Option2", "Netscape Navigator"},
+      {"Option3", "Default browser"},
+      {"ontop", "Always on top"},
+      {"stat_bar", "Helpbars"},
+      {"Check1", "Not used"},
+      {"Check2", "Not used"}};
   for (const auto& [name, caption] : captions) {
     auto* button = Child<QAbstractButton>(&setup, name);
     if (button) {
       EXPECT_EQ(Utf8(button->text()), caption) << name;
     }
   }
+  // The three browser options in their frame, one below the other.
+  auto* frame = Child<QGroupBox>(&setup, "Frame1");
+  int below = 0;
+  for (const char* name : {"Option1", "Option2", "Option3"}) {
+    QRadioButton* option = Child<QRadioButton>(&setup, name);
+    ASSERT_NE(option, nullptr) << name;
+    EXPECT_EQ(option->parentWidget(), frame) << name;
+    EXPECT_GE(option->y(), below) << name;
+    below = option->y() + option->height();
+  }
+  EXPECT_LE(below, frame->height());
   EXPECT_EQ(Child<QGroupBox>(&setup, "Frame1")->title(), "Choose Browser");
   EXPECT_EQ(Child<QGroupBox>(&setup, "Frame2")->title(), "    Clear History");
   EXPECT_EQ(Child<QGroupBox>(&setup, "Frame3")->title(), "Options");
@@ -98,6 +132,10 @@ TEST(SetupWindow, OptionsChangeTheRecordAndTheMainWindowTakesThemOnDone) {
   EXPECT_EQ(program.record.BrowserChoice, "IE");
   Program::Click(program.Navigator());
   EXPECT_EQ(program.record.BrowserChoice, "NN");
+  // No default browser was found: its option takes no click.
+  ASSERT_FALSE(DefaultBrowser(program)->isEnabled());
+  QTest::mouseClick(DefaultBrowser(program), Qt::LeftButton);
+  EXPECT_EQ(program.record.BrowserChoice, "NN");
   Program::Click(program.Explorer());
 
   // Nothing takes effect before Done; the open window keeps its own help bar.
@@ -129,26 +167,30 @@ TEST(SetupWindow, OptionsChangeTheRecordAndTheMainWindowTakesThemOnDone) {
 TEST(SetupWindow, ShowsTheRecordWithoutChangingIt) {
   struct Case {
     std::string statusbar, ontop, browser;
-    bool bars_ticked, ontop_ticked, explorer_selected;
+    bool bars_ticked, ontop_ticked;
+    const char* selected;
   };
   const std::vector<Case> cases = {
-      {"1", "0", "IE", true, false, true},
-      {"0", "1", "NN", false, true, false},
-      // A choice that names neither browser shows the Navigator option and
+      {"1", "0", "IE", true, false, "Option1"},
+      {"0", "1", "NN", false, true, "Option2"},
+      {"0", "0", "DEFAULT", false, false, "Option3"},
+      // A choice that names no browser shows the Navigator option and
       // stays as it was: selecting from code is no click.
-      {"1", "1", "XX", true, true, false},
+      {"1", "1", "XX", true, true, "Option2"},
   };
   for (const Case& c : cases) {
     IniContent content = ContentWith(NumberedEntries(1));
     content.statusbar = c.statusbar;
     content.ontop = c.ontop;
     content.browser = c.browser;
-    Program program(content);
+    Program program(content, RegistryWith(true, true, true));
     program.OpenSetup();
     EXPECT_EQ(program.HelpBars()->isChecked(), c.bars_ticked) << c.browser;
     EXPECT_EQ(program.OnTop()->isChecked(), c.ontop_ticked) << c.browser;
-    EXPECT_EQ(program.Explorer()->isChecked(), c.explorer_selected) << c.browser;
-    EXPECT_EQ(program.Navigator()->isChecked(), !c.explorer_selected) << c.browser;
+    for (const char* option : {"Option1", "Option2", "Option3"}) {
+      EXPECT_EQ(program.SetupButton(option)->isChecked(), option == std::string(c.selected))
+          << c.browser << " " << option;
+    }
     EXPECT_EQ(program.record.BrowserChoice, c.browser);
     EXPECT_EQ(program.Setup().OntopState(), c.ontop_ticked ? 1 : 0);
   }
@@ -335,30 +377,54 @@ TEST(SetupWindow, BrowserOptionsShowWhatDetectionFound) {
     const char* found;
     bool navigator;
     bool explorer;
+    bool default_browser;
     bool option1_enabled, option1_selected, option2_enabled, option2_selected;
+    bool option3_enabled, option3_selected;
     const char* choice;
   } cases[] = {
-      {"only Explorer", false, true, true, true, false, false, "IE"},
-      {"only Navigator", true, false, false, false, true, true, "NN"},
-      {"neither", false, false, false, false, false, false, "NN"},
+      {"only Explorer", false, true, false, true, true, false, false, false, false, "IE"},
+      {"only Navigator", true, false, false, false, false, true, true, false, false, "NN"},
+      {"neither", false, false, false, false, false, false, false, false, false, "NN"},
+      {"Explorer and a default", false, true, true, true, false, false, false, true, true,
+       "DEFAULT"},
+      {"Navigator and a default", true, false, true, false, false, true, false, true, true,
+       "DEFAULT"},
+      {"only a default", false, false, true, false, false, false, false, true, true, "DEFAULT"},
   };
   for (const Case& c : cases) {
-    auto registry = std::make_unique<FakeRegistry>();
-    if (c.navigator) registry->defaults[kNavigatorKey] = "C:\\Netscape\\netscape.exe";
-    if (c.explorer) {
-      registry->defaults[kExplorerKey] = "C:\\Program Files\\Internet Explorer\\iexplore.exe";
-    }
     IniContent content = ContentWith(NumberedEntries(2));
-    content.browser = c.navigator ? "IE" : "NN";  // the other one, as read
-    Program program(content, std::move(registry));
+    content.browser = c.navigator ? "IE" : "NN";  // one that is missing, as read
+    Program program(content, RegistryWith(c.navigator, c.explorer, c.default_browser));
+    EXPECT_EQ(program.Prompt().asked.size(),
+              c.navigator || c.explorer || c.default_browser ? 0u : 1u)
+        << c.found;
     program.OpenSetup();
     program.ShowTab(1);
     EXPECT_EQ(program.Explorer()->isEnabled(), c.option1_enabled) << c.found;
     EXPECT_EQ(program.Explorer()->isChecked(), c.option1_selected) << c.found;
     EXPECT_EQ(program.Navigator()->isEnabled(), c.option2_enabled) << c.found;
     EXPECT_EQ(program.Navigator()->isChecked(), c.option2_selected) << c.found;
+    EXPECT_EQ(DefaultBrowser(program)->isEnabled(), c.option3_enabled) << c.found;
+    EXPECT_EQ(DefaultBrowser(program)->isChecked(), c.option3_selected) << c.found;
     EXPECT_EQ(program.record.BrowserChoice, c.choice) << c.found;
   }
+}
+
+TEST(SetupWindow, DefaultBrowserIsChosenByAClickAndSaved) {
+  IniContent content = ContentWith(NumberedEntries(2));
+  content.browser = "NN";
+  Program program(content, RegistryWith(true, true, true));
+  program.OpenSetup();
+  program.ShowTab(1);
+  EXPECT_TRUE(program.Navigator()->isChecked());
+  Program::Click(DefaultBrowser(program));
+  EXPECT_EQ(program.record.BrowserChoice, "DEFAULT");
+  EXPECT_TRUE(DefaultBrowser(program)->isChecked());
+  EXPECT_FALSE(program.Navigator()->isChecked());
+  EXPECT_FALSE(program.Explorer()->isChecked());
+  program.Done();
+  program.Main().Shutdown();
+  EXPECT_NE(program.folder.ReadIni().find("browser=DEFAULT\r\n"), std::string::npos);
 }
 
 TEST(SetupWindow, ClosingTheMainWindowOverTheSetupWindowOrEditorSavesTheirValues) {
@@ -409,6 +475,10 @@ TEST(SetupWindow, HelpBarNamesTheControlUnderThePointer) {
   EXPECT_TRUE(shows_at(program.SetupButton("Command4"), "Return to the Main Menu"))
       << Utf8(bar->text());
   EXPECT_TRUE(shows_at(program.Navigator(), "Choose Netscape Navigator as your Browser"))
+      << Utf8(bar->text());
+  // Disabled here (no default browser found), it still names itself.
+  ASSERT_FALSE(DefaultBrowser(program)->isEnabled());
+  EXPECT_TRUE(shows_at(DefaultBrowser(program), "Choose your Default Browser"))
       << Utf8(bar->text());
   EXPECT_TRUE(shows_at(Child<QWidget>(&setup, "Check1"), "For Future Use")) << Utf8(bar->text());
   EXPECT_TRUE(shows_at(program.Tabs()->tabBar(), "")) << Utf8(bar->text());

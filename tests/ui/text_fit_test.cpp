@@ -2,6 +2,8 @@
 // Arial's metrics standing in for both, texts fit where the layout puts them.
 
 #include <QFontInfo>
+#include <QGroupBox>
+#include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 
@@ -36,6 +38,30 @@ int TextRoom(QComboBox* combo) {
          2;
 }
 
+// Three browser options in the frame designed for two: each caption whole in
+// its button, the buttons apart and inside the frame, below its title.
+TEST(TextFit, BrowserOptionsShowTheirCaptionsWholeInsideTheirFrame) {
+  Program program(ContentWith(NumberedEntries(1)));
+  program.OpenSetup();
+  program.ShowTab(1);
+  auto* frame = Child<QGroupBox>(&program.SetupWidget(), "Frame1");
+  const QRect inside = frame->contentsRect();
+  const int title_bottom = frame->fontMetrics().height();
+  int below = title_bottom;
+  for (const char* name : {"Option1", "Option2", "Option3"}) {
+    QRadioButton* option = Child<QRadioButton>(&program.SetupWidget(), name);
+    ASSERT_NE(option, nullptr) << name;
+    ASSERT_TRUE(option->isVisible()) << name;
+    EXPECT_LE(option->sizeHint().width(), option->width()) << name;
+    EXPECT_GE(option->height(), option->fontMetrics().height()) << name;
+    EXPECT_TRUE(inside.contains(option->geometry()))
+        << name << " rows " << option->y() << " to " << option->geometry().bottom() << ", inside "
+        << inside.top() << " to " << inside.bottom();
+    EXPECT_GE(option->y(), below) << name;
+    below = option->geometry().bottom() + 1;
+  }
+}
+
 TEST(TextFit, HelpBarsAndListsShowTheirTextsWhole) {
   Program program(ContentWith({Entry("Debian Packages", "Software", "http://d.test/"),
                             Entry("OpenStreetMap", "Software", "http://o.test/")},
@@ -43,8 +69,11 @@ TEST(TextFit, HelpBarsAndListsShowTheirTextsWhole) {
   // The longest help texts of the setup window and the editor.
   program.OpenSetup();
   QLabel* setup_bar = program.SetupHelpBar();
-  setup_bar->setText("Choose Netscape Navigator as your Browser");
-  EXPECT_LE(setup_bar->sizeHint().width(), setup_bar->width());
+  for (const char* text :
+       {"Choose Netscape Navigator as your Browser", "Choose your Default Browser"}) {
+    setup_bar->setText(text);
+    EXPECT_LE(setup_bar->sizeHint().width(), setup_bar->width()) << text;
+  }
   program.ShowEngines();
   program.ClickEdit();
   QLabel* edit_bar = program.EditHelpBar();

@@ -24,6 +24,7 @@ const HelpTable& SetupHelpTable() {
       {"Check2", "For Future Use"},
       {"Option1", "Choose Internet Explorer as your Browser"},
       {"Option2", "Choose Netscape Navigator as your Browser"},
+      {"Option3", "Choose your Default Browser"},
       {"Command4", "Return to the Main Menu"},
       {"Frame2", "Clear Search History"},
       {"E_list", "Click Entry to Select, Click Header to Sort"},

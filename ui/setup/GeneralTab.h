@@ -32,6 +32,7 @@ class GeneralTab {
   ProgramRecord& record_;
   ui::OptionButton& option1_;
   ui::OptionButton& option2_;
+  ui::OptionButton& option3_;
   ui::PictureButton& drum_glowing_;
   ui::PictureButton& drum_plain_;
   ui::CheckBox& ontop_;

@@ -51,10 +51,15 @@ ui::WindowLayout Make() {
           // General
           {.name = "Frame1", .kind = Kind::Frame, .rect = {210, 525, 2640, 1065},
            .caption = "Choose Browser", .container = "SSTab1", .page = 1},
-          {.name = "Option1", .kind = Kind::OptionButton, .rect = {420, 315, 1695, 300},
+          // Three options in the frame designed for two: from where the first
+          // was, 240 twips apart and as high as the check boxes below, so the
+          // third ends above the frame's bottom line.
+          {.name = "Option1", .kind = Kind::OptionButton, .rect = {420, 315, 1695, 225},
            .caption = "Internet Explorer", .container = "Frame1"},
-          {.name = "Option2", .kind = Kind::OptionButton, .rect = {420, 630, 1800, 315},
+          {.name = "Option2", .kind = Kind::OptionButton, .rect = {420, 555, 1800, 225},
            .caption = "Netscape Navigator", .container = "Frame1", .checked = true},
+          {.name = "Option3", .kind = Kind::OptionButton, .rect = {420, 795, 1800, 225},
+           .caption = "Default browser", .container = "Frame1"},
           {.name = "Frame2", .kind = Kind::Frame, .rect = {3045, 525, 1695, 1065},
            .caption = "    Clear History", .container = "SSTab1", .page = 1},
           {.name = "Mh3dCommand1", .kind = Kind::PictureButton, .rect = {525, 420, 540, 540},
