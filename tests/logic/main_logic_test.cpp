@@ -240,6 +240,18 @@ TEST_F(MainLogic, OnlyADefaultBrowserStartsWithoutABoxAndSearchesGoToIt) {
   EXPECT_NE(folder.ReadIni().find("browser=DEFAULT\r\n"), std::string::npos);
 }
 
+// Without a settings file the program starts from the shipped one, which
+// chooses the default browser even where both old browsers are there.
+TEST_F(MainLogic, TheShippedSettingsChooseTheDefaultBrowser) {
+  registry->defaults["http\\shell\\open\\command"] = "\"C:\\Web\\browser.exe\" \"%1\"";
+  StartFromFolder();
+  ASSERT_TRUE(record.Profile.StartedFromShipped());
+  EXPECT_TRUE(services.prompt.asked.empty());
+  EXPECT_EQ(record.BrowserChoice, "DEFAULT");
+  OpenSetup();
+  EXPECT_TRUE(In<FakeOptionButton>("setup", "Option3").Checked());
+}
+
 TEST_F(MainLogic, QuitAndCloseSaveTheSameFileOnceAndEnd) {
   std::string files[2];
   for (int way = 0; way < 2; ++way) {
