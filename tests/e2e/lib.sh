@@ -1,14 +1,17 @@
 # Harness of the end-to-end scenarios, sourced by each test_*.sh: a private X
-# server, the program copied into a fixture folder, a recorder for browser
-# requests, and helpers that poll with a bound instead of sleeping.
+# server with a session bus and an accessibility bus of its own, the program
+# copied into a fixture folder, a recorder for browser requests, a reader of
+# what the program shows (state.py: the X focus, and the controls by the names
+# of the windows' descriptions through the accessibility bus), and helpers
+# that poll with a bound instead of sleeping.
 #
 # Environment (set by ctest): FENDREL_BIN, FENDREL_SOURCE_DIR, FENDREL_ARTIFACTS,
-# FENDREL_WM_CLOSE; E2E_WM=openbox runs the scenario under that window manager
-# on the test's own display. E2E_KEEP=1 keeps the work folder.
+# FENDREL_WM_CLOSE, FENDREL_E2E_LAYOUTS; E2E_WM=openbox runs the scenario under
+# that window manager on the test's own display. E2E_KEEP=1 keeps the work folder.
 set -euo pipefail
 
 E2E_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-: "${FENDREL_BIN:?}" "${FENDREL_SOURCE_DIR:?}"
+: "${FENDREL_BIN:?}" "${FENDREL_SOURCE_DIR:?}" "${FENDREL_E2E_LAYOUTS:?}"
 E2E_NAME=$(basename "$0" .sh)${E2E_WM:+.$E2E_WM}
 E2E_WM=${E2E_WM:-}
 E2E_ARTIFACTS=${FENDREL_ARTIFACTS:-${TMPDIR:-/tmp}/fendrel-e2e-artifacts}/$E2E_NAME
@@ -21,7 +24,12 @@ mkdir -m 0700 "$XDG_RUNTIME_DIR"
 # Nothing of the user's desktop (browser choice, URL handlers) leaks in.
 export HOME=$E2E_WORK/home
 unset BROWSER XDG_CONFIG_HOME XDG_DATA_HOME XDG_CONFIG_DIRS XDG_DATA_DIRS
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
+# The accessibility client library is Debian's, for its own python.
+E2E_PYTHON=
+for py in python3 /usr/bin/python3; do
+  if "$py" -c 'import pyatspi' 2>/dev/null; then E2E_PYTHON=$py && break; fi
+done
 
 E2E_PIDS=()
 E2E_ON_EXIT=()
@@ -95,6 +103,7 @@ start_x() {
   wait_until 10 test -s "$E2E_WORK/display" || fail "Xvfb did not start"
   export DISPLAY=:$(tr -d '\n' <"$E2E_WORK/display")
   wait_until 10 xdpyinfo || fail "Xvfb on $DISPLAY does not answer"
+  start_bus
   case $E2E_WM in
     '') ;;
     openbox)
@@ -107,6 +116,21 @@ start_x() {
 }
 _wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
 under_wm() { [ -n "$E2E_WM" ]; }
+
+# start_bus: a session bus of the scenario's own and on it the accessibility
+# bus, up before the program starts (the toolkit joins a bus that is there;
+# it does not start one).
+start_bus() {
+  [ -n "$E2E_PYTHON" ] || fail "no python with pyatspi (Debian's python3-pyatspi)"
+  dbus-daemon --session --nofork --nosyslog --print-address=3 3>"$E2E_WORK/bus" \
+    >"$E2E_WORK/dbus.log" 2>&1 &
+  E2E_PIDS+=($!)
+  wait_until 10 test -s "$E2E_WORK/bus" || fail "the session bus did not start"
+  export DBUS_SESSION_BUS_ADDRESS=$(head -1 "$E2E_WORK/bus")
+  dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus org.a11y.Bus.GetAddress \
+    >"$E2E_WORK/a11y-bus.log" 2>&1 || fail "no accessibility bus: $(cat "$E2E_WORK/a11y-bus.log")"
+  "$FENDREL_E2E_LAYOUTS" >"$E2E_WORK/layouts"
+}
 
 # start_recorder: a web server on 127.0.0.1 logging request lines; sets BASE.
 start_recorder() {
@@ -132,7 +156,8 @@ make_app() {
 start_app() {
   local dir=$1
   shift
-  (cd "$dir" && exec env "$@" ./fendrel >>"$E2E_WORK/fendrel.log" 2>&1) &
+  (cd "$dir" && exec env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$@" ./fendrel \
+    >>"$E2E_WORK/fendrel.log" 2>&1) &
   APP_PID=$!
   E2E_PIDS+=("$APP_PID")
   MAIN=$(wait_window Fendrel) || fail "the main window did not appear"
@@ -195,10 +220,6 @@ click() {
   xdotool click 1
 }
 
-# click_twips WID LEFT TOP WIDTH HEIGHT: clicks the middle of a control placed in twips.
-click_twips() {
-  click "$1" $((($2 + $4 / 2) / 15)) $((($3 + $5 / 2) / 15))
-}
 
 # type_text TEXT / press KEY...: to whatever has the keyboard focus.
 type_text() { xdotool type --delay 15 -- "$1"; }
@@ -208,13 +229,98 @@ press() { xdotool key --delay 30 "$@"; }
 # of the list that begins with KEY, by the keyboard from the keyword box: a
 # drop-down opened by a click may not be up yet when the next key comes.
 pick_line() {
-  click_twips "$MAIN" 0 330 3105 360
+  click_control "$MAIN" Searchstring
   case "$1" in
     cat_combo) press shift+Tab shift+Tab ;;
     eng_combo) press shift+Tab ;;
     *) fail "pick_line: no list $1" ;;
   esac
   press "$2"
+}
+
+# --- what the program shows -----------------------------------------------
+
+# read_state: what the program shows now, into STATE (see state.py); fails
+# while the program is not on the accessibility bus.
+read_state() {
+  STATE=$("$E2E_PYTHON" "$E2E_DIR/state.py" "$E2E_WORK/layouts" 2>>"$E2E_WORK/state.log")
+}
+# value KEY: from the last read_state, e.g. value setup.E_list.row0.
+value() { awk -v key="$1=" 'index($0, key) == 1 { print substr($0, length(key) + 1); exit }' <<<"$STATE"; }
+
+# lists CAT-LINES CAT ENGINE-LINES ENGINE HISTORY: what the main window's lists
+# show from now on (lines with "|" between), checked by every expect_state.
+lists() {
+  MAIN_LISTS="cat_combo.items=$1
+cat_combo=$2
+eng_combo.items=$3
+eng_combo=$4
+Searchstring.items=$5"
+}
+MAIN_LISTS=
+
+# expect_state ACTIVE/FOCUS [WINDOW[:off]...]: waits until the window with the
+# X focus is ACTIVE (main, setup, edit, box, none), the control with the
+# keyboard focus there is FOCUS ("-": not checked), the shown windows of the
+# program are exactly those listed (":off" when disabled), and the main
+# window's lists show what `lists` said; fails naming what differs.
+expect_state() {
+  local active=${1%%/*} focus=${1#*/} want got
+  shift
+  want="active=$active"
+  [ "$focus" = - ] || want+=$'\n'"focus=$focus"
+  want+=$'\n'"windows=$*"
+  [ -z "$MAIN_LISTS" ] || want+=$'\n'"$MAIN_LISTS"
+  _state_is() {
+    read_state || return 1
+    got=$(while read -r line; do grep -x -F -- "$line" <<<"$STATE" ||
+      echo "${line%%=*}=$(value "${line%%=*}") (expected ${line#*=})"; done <<<"$want")
+    [ "$got" = "$want" ]
+  }
+  wait_until "${STATE_WAIT:-10}" _state_is ||
+    fail "the program does not show what line ${BASH_LINENO[0]} expects:
+$(grep -F '(expected' <<<"$got")"
+}
+
+# control_place WID NAME: sets CX CY CW CH, where the control was designed on the screen.
+control_place() {
+  local layout
+  case $(xdotool getwindowname "$1") in
+    Fendrel) layout=main ;;
+    "Fendrel SETUP") layout=setup ;;
+    *) layout=edit ;;
+  esac
+  read -r CX CY CW CH < <(awk -v l="$layout" -v n="$2" '$1 == l && $2 == n { print $4, $5, $6, $7 }' \
+    "$E2E_WORK/layouts") || fail "no control $2 in the $layout window"
+  geometry "$1"
+  CX=$((WX + CX)) CY=$((WY + CY))
+}
+# click_control WID NAME: a real click in the middle of the control.
+click_control() {
+  control_place "$1" "$2"
+  xdotool mousemove $((CX + CW / 2)) $((CY + CH / 2))
+  xdotool click 1
+}
+# click_point KEY: a real click at the point "x y" the last read_state gave
+# (setup.SSTab1.tab0, setup.E_list.at1, setup.E_list.header1).
+click_point() {
+  local x y
+  read -r x y <<<"$(value "$1")"
+  [ -n "$y" ] || fail "no point $1 in what the program shows"
+  xdotool mousemove "$x" "$y"
+  xdotool click 1
+}
+
+# paste_text TEXT: TEXT into whatever has the keyboard focus through the
+# clipboard (Ctrl+V), for characters beyond the keyboard map: typing them
+# changes the map for each character, which a busy program may read late.
+paste_text() {
+  _PASTE=$1
+  printf '%s' "$1" | xclip -selection clipboard -quiet 2>>"$E2E_WORK/xclip.log" &
+  E2E_PIDS+=($!)
+  wait_until 10 eval '[ "$(xclip -selection clipboard -o 2>/dev/null)" = "$_PASTE" ]' ||
+    fail "the clipboard does not hold '$1'"
+  press ctrl+v
 }
 
 # focus WID: gives a top-level window the keyboard focus (no window manager).
@@ -224,6 +330,16 @@ shot() { import -window root "$E2E_ARTIFACTS/$1.png"; }
 
 # close_window WID: WM_DELETE_WINDOW, as a window manager's close box sends it.
 close_window() { "${FENDREL_WM_CLOSE:?}" "$1"; }
+# close_command WID: the system's close command on the active window: Alt+F4
+# under a window manager, which sends WM_DELETE_WINDOW; without one, that.
+close_command() {
+  if under_wm; then
+    [ "$(xdotool getwindowfocus)" = "$1" ] || fail "close_command: window $1 is not active"
+    press alt+F4
+  else
+    close_window "$1"
+  fi
+}
 
 # wait_app_exit [SECONDS]: waits for the program to end; fails if it does not.
 wait_app_exit() {

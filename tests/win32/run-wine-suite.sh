@@ -25,12 +25,15 @@ command -v x86_64-w64-mingw32-g++-posix >/dev/null || missing+=(g++-mingw-w64-x8
 command -v Xvfb >/dev/null || missing+=(xvfb)
 command -v cmake >/dev/null || missing+=(cmake)
 [ -f /usr/src/googletest/CMakeLists.txt ] || missing+=(googletest)
-# Fendrel.exe's end-to-end scenarios: a window manager, real input, screenshots.
+# Fendrel.exe's end-to-end scenarios: a window manager, real input (text
+# beyond the keyboard map through the clipboard), screenshots.
 command -v openbox >/dev/null || missing+=(openbox)
 command -v xdotool >/dev/null || missing+=(xdotool)
 command -v import >/dev/null || missing+=(imagemagick)
 command -v xwininfo >/dev/null || missing+=(x11-utils)
 command -v python3 >/dev/null || missing+=(python3)
+command -v xclip >/dev/null || missing+=(xclip)
+command -v wmctrl >/dev/null || missing+=(wmctrl)
 if [ ${#missing[@]} -gt 0 ]; then
   sudo=()
   [ "$(id -u)" -eq 0 ] || sudo=(sudo)
