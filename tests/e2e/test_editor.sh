@@ -1,77 +1,105 @@
 #!/usr/bin/env bash
 # The editor: add an entry, a duplicate refused with the "ERROR" box, an
-# edit, a cancelled edit; the main window and the file follow.
+# edit, a cancelled edit; the main window and the file follow. First the
+# setup window closed by the close command while the editor was open once:
+# the next opening builds both anew, and the editor comes up over the two
+# disabled windows.
 source "$(dirname "$0")/lib.sh"
 start_x
 export E2E_BROWSER_FETCH=0
 app=$E2E_WORK/app
 make_app "$app" "$E2E_DIR/fixtures/four.ini"
 start_app "$app" BROWSER="$E2E_DIR/browser.sh"
+lists "Reference|Web" Web "Atlas|Beacon" Atlas "older search"
+expect_state main/Searchstring main
 base=http://127.0.0.1:9
 
-click_twips "$MAIN" 495 705 570 435        # setup_button
-SETUP=$(wait_window "Fendrel SETUP") || fail "the setup window did not open"
-click "$SETUP" 36 13                       # Engines tab
-
-# field EDITOR LEFT TOP WIDTH TEXT: replaces the text of a box of the editor's panel.
+open_setup() {
+  click_control "$MAIN" setup_button
+  SETUP=$(wait_window "Fendrel SETUP") || fail "the setup window did not open"
+  expect_state setup/- main:off setup
+  click_point setup.SSTab1.tab0            # Engines
+  expect_state setup/SSTab1 main:off setup
+}
+# field NAME TEXT: replaces the text of a box of the editor.
 field() {
-  click_twips "$1" "$2" $(($3 + 105)) "$4" 285
+  click_control "$EDIT" "$1"
   press ctrl+a BackSpace
-  [ -z "$5" ] || type_text "$5"
+  [ -z "$2" ] || type_text "$2"
 }
-open_editor() {  # BUTTON-TOP TITLE
-  click_twips "$SETUP" 3675 "$1" 960 330
+open_editor() {  # BUTTON TITLE
+  click_control "$SETUP" "$1"
   EDIT=$(wait_window "$2") || fail "the editor did not open as '$2'"
+  expect_state edit/Text1 main:off setup:off edit
 }
+close_editor() {  # BUTTON
+  click_control "$EDIT" "$1"
+  wait_hidden "$EDIT"
+  expect_state setup/- main:off setup
+}
+
+# Add, Cancel, the close command on the setup window; then again: the
+# editor is there, active, over the disabled setup window and strip.
+open_setup
+open_editor Command6 "Add an entry"
+close_editor Command3
+close_command "$SETUP"
+wait_hidden "$SETUP"
+expect_state main/Searchstring main
+open_setup
 
 # Add a fifth entry.
-open_editor 1365 "Add an entry"
-field "$EDIT" 1365 105 1485 "Echo"
-field "$EDIT" 1365 420 1485 "Web"
-field "$EDIT" 1365 945 3165 "$base/echo/"
-field "$EDIT" 1365 1785 3165 "$base/echo/?q="
+open_editor Command6 "Add an entry"
+field Text1 "Echo"
+field Text2 "Web"
+field h_address "$base/echo/"
+field prefix_spec "$base/echo/?q="
+expect_state edit/prefix_spec main:off setup:off edit
 shot editor-add
-click_twips "$EDIT" 2835 3360 855 330      # OK
-wait_hidden "$EDIT"
+close_editor Command1                      # OK
 
 # A second "Atlas" in "Web" is refused; the editor stays open with the texts.
-open_editor 1365 "Add an entry"
-field "$EDIT" 1365 105 1485 "Atlas"
-field "$EDIT" 1365 420 1485 "Web"
-click_twips "$EDIT" 2835 3360 855 330
+open_editor Command6 "Add an entry"
+field Text1 "Atlas"
+field Text2 "Web"
+click_control "$EDIT" Command1
 box=$(wait_window ERROR) || fail "no ERROR box for a duplicate"
+expect_state box/- main:off setup:off edit box
 shot duplicate-error
 focus "$box"
 press Return
 wait_hidden "$box"
 windows_named "Add an entry" | grep -qx "$EDIT" || fail "the editor closed after the refusal"
-click_twips "$EDIT" 3780 3360 855 330      # Cancel
-wait_hidden "$EDIT"
+read_state
+check_eq "Atlas Web" "$(value edit.Text1.text) $(value edit.Text2.text)" "the editor's texts after the refusal"
+close_editor Command3                      # Cancel
 
 # Edit Beacon (the second row): a new name and an advanced address.
-click "$SETUP" 40 72
-open_editor 840 "Edit an entry"
-field "$EDIT" 1365 105 1485 "Beacon Two"
-field "$EDIT" 1365 1365 3165 "$base/beacon/adv"
+read_state
+click_point setup.E_list.at1
+open_editor command3 "Edit an entry"
+check_eq "Beacon" "$(value edit.Text1.text)" "the entry in the editor"
+field Text1 "Beacon Two"
+field a_address "$base/beacon/adv"
 shot three-windows  # main, setup and editor, for the README
-click_twips "$EDIT" 2835 3360 855 330
-wait_hidden "$EDIT"
+close_editor Command1
 
 # Changes followed by Cancel change nothing.
-open_editor 840 "Edit an entry"
-field "$EDIT" 1365 105 1485 "Nope"
-click_twips "$EDIT" 3780 3360 855 330
-wait_hidden "$EDIT"
+open_editor command3 "Edit an entry"
+field Text1 "Nope"
+close_editor Command3
 shot setup-after-editing
 
-click_twips "$SETUP" 3675 3360 960 330     # Done
+click_control "$SETUP" Command4            # Done
 wait_hidden "$SETUP"
 refind_main
+lists "Reference|Web" Web "Atlas|Beacon Two|Echo" "Beacon Two" "older search"
+expect_state main/Searchstring main
 # The main window shows the edited entry, with its advanced-search button now.
-click_twips "$MAIN" 1995 705 540 435
+click_control "$MAIN" adv_button
 wait_until 10 grep -q "/beacon/adv" "$E2E_WORK/browser-starts.log" ||
   fail "the main window does not show the edited entry"
 
-click_twips "$MAIN" 0 705 510 435
+click_control "$MAIN" quit_button
 wait_app_exit
 expect_settings "$E2E_DIR/fixtures/four.after-editor.ini" "$app"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Quitting by the quit button and by closing the window (WM_DELETE_WINDOW, as
 # a window manager's close box) save the same file; the next start shows the
-# state that was saved.
+# state that was saved. Under a window manager a strip closed while
+# minimized saves the place it had before.
 source "$(dirname "$0")/lib.sh"
 start_x
 export E2E_BROWSER_FETCH=0  # the browser only notes its address here
@@ -9,13 +10,17 @@ export E2E_BROWSER_FETCH=0  # the browser only notes its address here
 run_and_end() {  # DIR HOW
   make_app "$1" "$E2E_DIR/fixtures/four.ini"
   start_app "$1" BROWSER="$E2E_DIR/browser.sh"
-  click_twips "$MAIN" 0 330 3105 360
+  lists "Reference|Web" Web "Atlas|Beacon" Atlas "older search"
+  expect_state main/Searchstring main
+  click_control "$MAIN" Searchstring
   type_text "new york"
   press Return
   wait_until 10 grep -q "search?q=new+york" "$E2E_WORK/browser-starts.log" ||
     fail "the search did not reach the browser"
+  lists "Reference|Web" Web "Atlas|Beacon" Atlas "new york|older search"
+  expect_state main/Searchstring main
   case $2 in
-    button) click_twips "$MAIN" 0 705 510 435 ;;
+    button) click_control "$MAIN" quit_button ;;
     close) close_window "$MAIN" ;;
   esac
   wait_app_exit
@@ -30,15 +35,27 @@ run_and_end "$E2E_WORK/by-close" close
 # without changes writes the file back byte for byte.
 saved=$(cat "$E2E_WORK/by-close/fendrel.ini")
 start_app "$E2E_WORK/by-close" BROWSER="$E2E_DIR/browser.sh"
+lists "Reference|Web" Web "Atlas|Beacon" Atlas "new york|older search"
+expect_state main/Searchstring main
 geometry "$MAIN"
 check_eq "200,100" "$FX,$FY" "main window place after a restart"
-click_twips "$MAIN" 0 330 3105 360
+click_control "$MAIN" Searchstring
 press Down Down  # the second line of the remembered keywords
 shot restarted-history
 press Return
 wait_until 10 grep -q "search?q=" "$E2E_WORK/browser-starts.log" || fail "no search after restart"
 check_eq "http://127.0.0.1:9/atlas/search?q=older+search&lang=en" \
   "$(cut -d' ' -f2- "$E2E_WORK/browser-starts.log")" "second remembered keyword after a restart"
-click_twips "$MAIN" 0 705 510 435
+lists "Reference|Web" Web "Atlas|Beacon" Atlas "new york|older search"
+expect_state main/Searchstring main
+if under_wm; then
+  # Minimized, then closed from the window manager (a task bar's close):
+  # the place saved is the one the strip had.
+  xdotool windowminimize "$MAIN"
+  wait_hidden "$MAIN"
+  wmctrl -i -c "$MAIN"
+else
+  click_control "$MAIN" quit_button
+fi
 wait_app_exit
 check_eq "$saved" "$(cat "$E2E_WORK/by-close/fendrel.ini")" "settings after an unchanged run"

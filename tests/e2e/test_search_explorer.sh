@@ -23,12 +23,17 @@ check_eq fendrel-test-browser.desktop "$(xdg-mime query default x-scheme-handler
 make_app "$E2E_WORK/app" "$E2E_DIR/fixtures/four.ini"
 sed -i 's/^browser=NN/browser=IE/' "$E2E_WORK/app/fendrel.ini"
 start_app "$E2E_WORK/app"
+lists "Reference|Web" Web "Atlas|Beacon" Atlas "older search"
+expect_state main/Searchstring main
 
-click_twips "$MAIN" 0 330 3105 360
+click_control "$MAIN" Searchstring
 type_text "new york"
 press Return
 wait_request '^GET /atlas/search\?q=new\+york&lang=en HTTP' >/dev/null
-click_twips "$MAIN" 1995 705 540 435
+lists "Reference|Web" Web "Atlas|Beacon" Atlas "new york|older search"
+expect_state main/Searchstring main
+click_control "$MAIN" adv_button
 wait_request '^GET /atlas/advanced HTTP' >/dev/null
+expect_state main/Searchstring main
 shot searched
 check_eq 2 "$(wc -l <"$E2E_WORK/browser-starts.log")" "browser starts through the URL opener"

@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # What a window manager decides: the hints each window asks it for, a click
 # on a disabled window (its activation routine must not run; the enabled
-# window above it takes the focus back), "Always on top", and closing the
-# main window while the setup window and the editor are open.
+# window above it takes the focus back), "Always on top" on and off again
+# (the windows the strip owns follow it), and closing the main window while
+# the setup window and the editor are open.
 source "$(dirname "$0")/lib.sh"
 start_x
 export E2E_BROWSER_FETCH=0
 app=$E2E_WORK/app
 make_app "$app" "$E2E_DIR/fixtures/four.ini"
 start_app "$app" BROWSER="$E2E_DIR/browser.sh"
+lists "Reference|Web" Web "Atlas|Beacon" Atlas "older search"
+expect_state main/Searchstring main
 geometry "$MAIN"
 main_height=$WH
 check_eq 207 "$WW" "main window client width"
@@ -36,19 +39,21 @@ if under_wm; then
   ! property "$MAIN" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE || fail "on top before the option"
 fi
 
-click_twips "$MAIN" 495 705 570 435        # setup_button
+click_control "$MAIN" setup_button
 SETUP=$(wait_window "Fendrel SETUP") || fail "the setup window did not open"
+expect_state setup/- main:off setup
 check_hints "$SETUP" _NET_WM_WINDOW_TYPE_DIALOG "0x1, 0x6, 0x0, 0x0, 0x0" "setup window"
 
 # "Always on top" on and "Helpbars" off: nothing of it reaches the main window
 # before Done, not even when the disabled main window is clicked.
-click "$SETUP" 108 13                      # General tab
-click_twips "$SETUP" 630 2205 1485 225     # ontop
-click_twips "$SETUP" 630 2520 1170 225     # stat_bar
+click_point setup.SSTab1.tab1              # General
+click_control "$SETUP" ontop
+click_control "$SETUP" stat_bar
+expect_state setup/stat_bar main:off setup
 focus_is() { [ "$(xdotool getwindowfocus)" = "$1" ]; }
-click_twips "$MAIN" 1050 705 960 435       # the logo button of the disabled window
+click_control "$MAIN" img                  # the logo button of the disabled window
 wait_until 5 focus_is "$SETUP" || fail "a click on the disabled main window kept the focus there"
-sleep 0.3
+expect_state setup/stat_bar main:off setup
 geometry "$MAIN"
 check_eq "$main_height" "$WH" "main window height before Done"
 if under_wm; then
@@ -62,7 +67,7 @@ if under_wm; then
   xdotool windowactivate "$MAIN" 2>/dev/null || true
   wait_window "Fendrel SETUP" 10 >/dev/null || fail "the minimized setup window did not come back"
   wait_until 5 focus_is "$SETUP" || fail "the setup window came back without the focus"
-  sleep 0.3
+  expect_state setup/stat_bar main:off setup
   geometry "$MAIN"
   check_eq "$main_height" "$WH" "main window height before Done, after minimizing"
 fi
@@ -70,40 +75,83 @@ shot setup-over-disabled-main
 
 # The editor on Beacon: a click on the disabled setup window gives the focus
 # back to the editor, and OK on the unchanged entry is accepted.
-click "$SETUP" 36 13                       # Engines tab
-click "$SETUP" 40 72                       # the second row, Beacon
-click_twips "$SETUP" 3675 840 960 330      # Edit
+read_state
+click_point setup.SSTab1.tab0              # Engines
+expect_state setup/- main:off setup
+click_point setup.E_list.at1               # the second row, Beacon
+click_control "$SETUP" command3            # Edit
 EDIT=$(wait_window "Edit an entry") || fail "the editor did not open"
+expect_state edit/Text1 main:off setup:off edit
 check_hints "$EDIT" _NET_WM_WINDOW_TYPE_DIALOG "0x1, 0x6, 0x0, 0x0, 0x0" "editor"
-click "$SETUP" 40 100                      # the list of the disabled setup window
+# (Done, which the editor does not cover, and which must do nothing now.)
+geometry "$EDIT"
+read -r ex ey ew eh <<<"$WX $WY $WW $WH"
+control_place "$SETUP" Command4
+((CX + CW / 2 < ex || CX + CW / 2 >= ex + ew || CY + CH / 2 < ey || CY + CH / 2 >= ey + eh)) ||
+  fail "the editor covers the setup window's Done button"
+click_control "$SETUP" Command4
 wait_until 5 focus_is "$EDIT" || fail "a click on the disabled setup window kept the focus there"
-click_twips "$EDIT" 2835 3360 855 330      # OK
+expect_state edit/Text1 main:off setup:off edit
+click_control "$EDIT" Command1             # OK
 wait_hidden "$EDIT"
+expect_state setup/- main:off setup
 [ -z "$(windows_named ERROR)" ] || fail "the unchanged entry was refused as its own duplicate"
-click_twips "$SETUP" 3675 3360 960 330     # Done
+click_control "$SETUP" Command4            # Done
 wait_hidden "$SETUP"
 refind_main
+lists "Reference|Web" Web "Atlas|Beacon" Beacon "older search"
+expect_state main/Searchstring main
 height_is() { geometry "$MAIN" && [ "$WH" = "$1" ]; }
 wait_until 5 height_is $((main_height - 20)) || fail "the help bar option did not reach the main window"
+on_top() { property "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE; }
 if under_wm; then
-  wait_until 5 eval 'property "$MAIN" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE' ||
-    fail "the main window does not stay on top after Done"
+  wait_until 5 on_top "$MAIN" || fail "the main window does not stay on top after Done"
 fi
 
-# Closing the main window with the setup window and the editor open: every
-# window goes, and the two values the setup window holds are saved from it.
-click_twips "$MAIN" 495 705 570 435
+# "Always on top" off again, Done: the strip, and the setup window and the
+# editor it owns, are no longer on top.
+click_control "$MAIN" setup_button
 SETUP=$(wait_window "Fendrel SETUP") || fail "the setup window did not open again"
-click "$SETUP" 108 13
-click_twips "$SETUP" 630 2205 1485 225     # ontop off again
-click "$SETUP" 36 13
-click_twips "$SETUP" 3750 2685 750 315     # the start-up box's text
+expect_state setup/- main:off setup
+click_point setup.SSTab1.tab1              # General
+click_control "$SETUP" ontop
+expect_state setup/ontop main:off setup
+check_eq 0 "$(value setup.ontop.checked)" "Always on top, unticked"
+click_control "$SETUP" Command4            # Done
+wait_hidden "$SETUP"
+refind_main
+expect_state main/Searchstring main
+click_control "$MAIN" setup_button
+SETUP=$(wait_window "Fendrel SETUP") || fail "the setup window did not open a third time"
+expect_state setup/- main:off setup
+click_point setup.SSTab1.tab0              # Engines
+expect_state setup/- main:off setup
+click_control "$SETUP" Command6            # Add
+EDIT=$(wait_window "Add an entry") || fail "the editor did not open to add"
+expect_state edit/Text1 main:off setup:off edit
+if under_wm; then
+  for window in "$MAIN" "$SETUP" "$EDIT"; do
+    ! on_top "$window" || fail "window $window ($(xdotool getwindowname "$window")) is still on top"
+  done
+fi
+click_control "$EDIT" Command3             # Cancel
+wait_hidden "$EDIT"
+expect_state setup/- main:off setup
+
+# Closing the main window with the setup window and the editor open: every
+# window goes, and the two values the setup window holds (not applied by
+# Done) are saved from it.
+click_point setup.SSTab1.tab1              # General
+click_control "$SETUP" ontop               # on again
+click_point setup.SSTab1.tab0              # Engines
+click_control "$SETUP" total               # the start-up box's text
 press ctrl+a
 type_text 4
-click_twips "$SETUP" 3675 1365 960 330     # Add
+click_control "$SETUP" Command6            # Add
 EDIT=$(wait_window "Add an entry") || fail "the editor did not open to add"
+expect_state edit/Text1 main:off setup:off edit
 close_window "$MAIN"
 wait_app_exit
-for line in ontop=0 statusbar=0 startup=4 total=4; do
+for line in ontop=1 statusbar=0 startup=4 total=4; do
   grep -qx "$line" "$app/fendrel.ini" || fail "$line not saved: $(cat "$app/fendrel.ini")"
 done
