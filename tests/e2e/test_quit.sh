@@ -1,17 +1,25 @@
 #!/usr/bin/env bash
 # Quitting by the quit button and by closing the window (WM_DELETE_WINDOW, as
 # a window manager's close box) save the same file; the next start shows the
-# state that was saved. Under a window manager a strip closed while
+# state that was saved. Under a window manager: the strip is framed where it
+# was asked at every start, also on a busy machine, and a strip closed while
 # minimized saves the place it had before.
 source "$(dirname "$0")/lib.sh"
 start_x
 export E2E_BROWSER_FETCH=0  # the browser only notes its address here
+
+# at_asked_place: the strip's frame is at the place in the settings file.
+framed_at() { geometry "$MAIN" && [ "$FX,$FY" = "$1" ]; }
+at_asked_place() {
+  wait_until 5 framed_at 200,100 || fail "the strip's frame is at $FX,$FY, not where it was asked"
+}
 
 run_and_end() {  # DIR HOW
   make_app "$1" "$E2E_DIR/fixtures/four.ini"
   start_app "$1" BROWSER="$E2E_DIR/browser.sh"
   lists "Reference|Web" Web "Atlas|Beacon" Atlas "older search"
   expect_state main/Searchstring main
+  at_asked_place
   click_control "$MAIN" Searchstring
   type_text "new york"
   press Return
@@ -59,3 +67,17 @@ else
 fi
 wait_app_exit
 check_eq "$saved" "$(cat "$E2E_WORK/by-close/fendrel.ini")" "settings after an unchanged run"
+
+# The window manager frames the strip while the program resizes it right
+# after mapping (the help bar's height): wherever the race between the two
+# ends, the frame is at the place asked and an unchanged run saves it as it
+# was. Several starts, as the race goes either way.
+if under_wm; then
+  for run in 1 2 3 4 5 6 7 8 9 10; do
+    start_app "$E2E_WORK/by-close" BROWSER="$E2E_DIR/browser.sh"
+    at_asked_place
+    close_window "$MAIN"
+    wait_app_exit
+    check_eq "$saved" "$(cat "$E2E_WORK/by-close/fendrel.ini")" "settings after start $run"
+  done
+fi

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QSessionManager>
 #include <QTabWidget>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 
@@ -375,19 +376,52 @@ void QtWindow::SetOuterSize(int width, int height) {
 }
 
 // Places are the frame's. The toolkit moves and resizes a window that exists
-// by its client's place as it knows it; until the window system has told it
-// where the window went, that is still the place asked for the frame, and the
-// window would land a frame's width off. The frame's place is asked again.
+// by its client's place as it knows it; until the window manager has framed
+// the window and told where it went, that is still the place asked for the
+// frame, and the window would land a frame's width off. The frame's place is
+// asked again, and once more as soon as the frame is there: a window manager
+// busy elsewhere may frame the window after the program has moved or resized
+// it, take the client's place as asked for the client and tell nothing, as
+// the client stayed where it was.
 void QtWindow::KeepFrameAsked() {
   QWindow* native = windowHandle();
-  if (frame_asked_ && native != nullptr && testAttribute(Qt::WA_WState_Created)) {
-    native->setFramePosition(*frame_asked_);
+  if (!frame_asked_ || native == nullptr || !testAttribute(Qt::WA_WState_Created)) return;
+  const QMargins frame = native->frameMargins();
+  if (!frame.isNull()) {
+    // The frame is known: its place follows from the client's.
+    const QPoint client = *frame_asked_ + QPoint(frame.left(), frame.top());
+    if (native->position() != client) native->setPosition(client);
+    return;
   }
+  native->setFramePosition(*frame_asked_);
+  static const QString kWatch = QStringLiteral("frame-watch");
+  if (findChild<QTimer*>(kWatch, Qt::FindDirectChildrenOnly) != nullptr) return;
+  // Without a window manager no frame comes: the watch ends after a while.
+  auto* watch = new QTimer(this);
+  watch->setObjectName(kWatch);
+  watch->setInterval(20);
+  connect(watch, &QTimer::timeout, this, [this, watch, tries = 500]() mutable {
+    QWindow* window = windowHandle();
+    const bool framed = window != nullptr && !window->frameMargins().isNull();
+    if (!framed && frame_asked_ && --tries > 0) return;
+    watch->stop();
+    watch->setObjectName(QString());
+    watch->deleteLater();
+    if (framed) KeepFrameAsked();
+  });
+  watch->start();
 }
 
 void QtWindow::moveEvent(QMoveEvent* event) {
-  // The window system's word on the window's place: from now on it is known.
-  if (event->spontaneous()) frame_asked_.reset();
+  // The window manager's word on the window's place, once it has framed the
+  // window; before that the window system only tells where the window was
+  // made, at the place asked for its frame. A place other than the one asked
+  // is the window manager's word too (one that draws no frame).
+  if (event->spontaneous() && frame_asked_) {
+    QWindow* native = windowHandle();
+    const bool framed = native != nullptr && !native->frameMargins().isNull();
+    if (framed || event->pos() != *frame_asked_) frame_asked_.reset();
+  }
   QWidget::moveEvent(event);
 }
 
