@@ -105,6 +105,59 @@ expect() {  # NAME.PROPERTY EXPECTED
   check_eq "$2" "$(value "$1")" "$1"
 }
 
+# --- what the user sees of the program as a whole ----------------------------
+
+# read_state: the probe's state (active window, focus, shown windows, the
+# main window's lists) into STATE; state_value KEY reads it.
+read_state() { STATE=$(probe state); }
+state_value() { awk -v key="$1=" 'index($0, key) == 1 { print substr($0, length(key) + 1); exit }' <<<"$STATE"; }
+
+# lists CAT-LINES CAT ENGINE-LINES ENGINE HISTORY: what the main window's lists
+# show from now on (lines with "|" between), checked by every expect_state.
+lists() {
+  MAIN_LISTS="cat_combo.items=$1
+cat_combo=$2
+eng_combo.items=$3
+eng_combo=$4
+Searchstring.items=$5"
+}
+MAIN_LISTS=
+
+# expect_state ACTIVE/FOCUS [WINDOW[:off]...]: waits until the foreground
+# window is ACTIVE (main, setup, edit, box, none), the control with the
+# keyboard focus there is FOCUS ("-" for either: not checked), the shown windows of the
+# program are exactly those listed (":off" when disabled), and the main
+# window's lists show what `lists` said; fails naming what differs.
+expect_state() {
+  local active=${1%%/*} focus=${1#*/} want got
+  shift
+  want="windows=$*"
+  [ "$active" = - ] || want+=$'\n'"active=$active"
+  [ "$focus" = - ] || want+=$'\n'"focus=$focus"
+  [ -z "$MAIN_LISTS" ] || want+=$'\n'"$MAIN_LISTS"
+  _state_is() {
+    read_state || return 1
+    got=$(while read -r line; do grep -x -F -- "$line" <<<"$STATE" ||
+      echo "${line%%=*}=$(state_value "${line%%=*}") (expected ${line#*=})"; done <<<"$want")
+    [ "$got" = "$want" ]
+  }
+  wait_until "${STATE_WAIT:-10}" _state_is ||
+    fail "the program does not show what line ${BASH_LINENO[0]} expects:
+$(grep -F '(expected' <<<"$got")"
+}
+
+# paste_text TEXT: TEXT into whatever has the keyboard focus through the
+# clipboard (Ctrl+V): xdotool types characters beyond the keyboard map on a
+# key it maps for the moment, which the program may read too late or not at all.
+paste_text() {
+  _PASTE=$1
+  printf '%s' "$1" | xclip -selection clipboard -quiet 2>>"$W32_WORK/xclip.log" &
+  W32_PIDS+=($!)
+  wait_until 10 eval '[ "$(xclip -selection clipboard -o 2>/dev/null)" = "$_PASTE" ]' ||
+    fail "the clipboard does not hold '$1'"
+  press ctrl+v
+}
+
 # make_app DIR [INI]: the program's own folder: Fendrel.exe, logo/ and
 # fendrel.ini (INI as it is, else the shipped one).
 make_app() {

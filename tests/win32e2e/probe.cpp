@@ -7,6 +7,15 @@
 //   probe wait CAPTION [SECONDS]      a visible window with that caption
 //   probe gone CAPTION [SECONDS]      no visible window with that caption
 //   probe dump CAPTION                the window and all its controls
+//   probe state                       what the user sees of the program as a whole:
+//       active=main|setup|edit|box|none  the foreground window (box: any other of the program's)
+//       focus=NAME                       the control with the keyboard focus there (in a box:
+//                                        CLASS:TEXT), none
+//       windows=main setup:off ...       the shown windows, main setup edit box in that
+//                                        order, ":off" when disabled
+//       topmost=...                      those of them that stay on top
+//       cat_combo=LINE, cat_combo.items=LINE|LINE, eng_combo..., Searchstring...
+//                                        what the main window's lists show
 //   probe click CAPTION CONTROL       BM_CLICK on a button
 //   probe close CAPTION               WM_CLOSE, as the close command sends it
 //   probe close-class CLASS           WM_CLOSE to the shown windows of a class
@@ -109,6 +118,20 @@ HWND WaitShown(const wchar_t* window_class, const std::wstring& caption, double 
 }
 
 HWND MainOf(const std::wstring& caption) { return FindShown(L"FendrelWindow", caption); }
+
+// The shown top-level windows of one process.
+struct ProcessWindows {
+  DWORD process = 0;
+  std::vector<HWND> shown;
+};
+
+BOOL CALLBACK CollectProcessWindow(HWND window, LPARAM context) {
+  auto* windows = reinterpret_cast<ProcessWindows*>(context);
+  DWORD process = 0;
+  GetWindowThreadProcessId(window, &process);
+  if (process == windows->process && IsWindowVisible(window)) windows->shown.push_back(window);
+  return TRUE;
+}
 
 struct Children {
   std::map<int, HWND> by_id;
@@ -253,6 +276,29 @@ void DumpCombo(const std::string& name, HWND combo) {
   }
   Put(name, "items", items);
   Put(name, "sel", std::to_string(SendMessageW(combo, CB_GETCURSEL, 0, 0)));
+  const bool dropped = SendMessageW(combo, CB_GETDROPPEDSTATE, 0, 0) != 0;
+  Put(name, "dropped", dropped ? "1" : "0");
+  if (!dropped) return;
+  // Where each line of the open list is, for the pointer: the list is the
+  // program's one shown drop-down window.
+  DWORD process = 0;
+  GetWindowThreadProcessId(combo, &process);
+  ProcessWindows lists{process};
+  EnumWindows(&CollectProcessWindow, reinterpret_cast<LPARAM>(&lists));
+  for (HWND list : lists.shown) {
+    if (ClassOf(list) != "ComboLBox") continue;
+    RECT client{};
+    GetClientRect(list, &client);
+    MapWindowPoints(list, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    const int height = static_cast<int>(SendMessageW(combo, CB_GETITEMHEIGHT, 0, 0));
+    const int top = static_cast<int>(SendMessageW(list, LB_GETTOPINDEX, 0, 0));
+    for (int line = top; line < count && height > 0; ++line) {
+      const int y = client.top + (line - top) * height + height / 2;
+      if (y >= client.bottom) break;
+      Put(name, "line" + std::to_string(line),
+          std::to_string((client.left + client.right) / 2) + " " + std::to_string(y));
+    }
+  }
 }
 
 void DumpControl(const fendrel::ui::ControlLayout& layout, HWND window) {
@@ -301,12 +347,114 @@ int Dump(const std::wstring& caption) {
   Put("window", "enabled", IsWindowEnabled(root) ? "1" : "0");
   Put("window", "topmost", (GetWindowLongW(root, GWL_EXSTYLE) & WS_EX_TOPMOST) ? "1" : "0");
   Put("window", "foreground", GetForegroundWindow() == root ? "1" : "0");
+  Put("window", "minimized", IsIconic(root) ? "1" : "0");
   Put("window", "rect",
       std::to_string(place.left) + " " + std::to_string(place.top) + " " +
           std::to_string(place.right - place.left) + " " +
           std::to_string(place.bottom - place.top));
   for (const auto& control : layout.controls)
     DumpControl(control, ControlOf(root, layout, control.name));
+  return 0;
+}
+
+// The kind of window a top-level window of the program is.
+std::string RoleOf(HWND window) {
+  if (ClassOf(window) != "FendrelWindow") return "box";
+  const std::string caption = TextOf(window);
+  if (caption == "Fendrel") return "main";
+  if (caption == "Fendrel SETUP") return "setup";
+  return "edit";
+}
+
+const fendrel::ui::WindowLayout* LayoutOfRole(const std::string& role) {
+  if (role == "main") return &fendrel::MainWindowLayout();
+  if (role == "setup") return &fendrel::SetupWindowLayout();
+  if (role == "edit") return &fendrel::EditWindowLayout();
+  return nullptr;
+}
+
+// The control a window belongs to: itself or its nearest ancestor that is
+// one of the layout's controls (a combo box's own edit field is the box's).
+std::string ControlNameOf(HWND root, const fendrel::ui::WindowLayout& layout, HWND window) {
+  Children children;
+  EnumChildWindows(root, &CollectChild, reinterpret_cast<LPARAM>(&children));
+  std::map<HWND, std::string> names;
+  int id = kFirstControlId;
+  for (const auto& control : layout.controls) {
+    const auto found = children.by_id.find(id++);
+    if (found != children.by_id.end()) names.emplace(found->second, control.name);
+  }
+  for (HWND at = window; at != nullptr && at != root; at = GetParent(at)) {
+    const auto found = names.find(at);
+    if (found != names.end()) return found->second;
+  }
+  return window == root ? "window" : "none";
+}
+
+std::string ComboItems(HWND combo) {
+  const int count = static_cast<int>(SendMessageW(combo, CB_GETCOUNT, 0, 0));
+  std::string items;
+  for (int index = 0; index < count; ++index) {
+    const int length = static_cast<int>(SendMessageW(combo, CB_GETLBTEXTLEN, index, 0));
+    std::wstring text(static_cast<size_t>(length < 0 ? 0 : length) + 1, L'\0');
+    SendMessageW(combo, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(text.data()));
+    text.resize(static_cast<size_t>(length < 0 ? 0 : length));
+    if (index > 0) items += '|';
+    items += Narrow(text);
+  }
+  return items;
+}
+
+int State() {
+  HWND main = MainOf(L"Fendrel");
+  if (main == nullptr) return 1;
+  ProcessWindows program;
+  const DWORD thread = GetWindowThreadProcessId(main, &program.process);
+  EnumWindows(&CollectProcessWindow, reinterpret_cast<LPARAM>(&program));
+
+  HWND foreground = GetForegroundWindow();
+  std::string active = "none";
+  std::string focus = "none";
+  GUITHREADINFO gui{};
+  gui.cbSize = sizeof gui;
+  const bool have_gui = GetGUIThreadInfo(thread, &gui) != 0;
+  std::map<std::string, std::string> shown;  // role -> entry, in the fixed order below
+  std::string topmost;
+  for (HWND window : program.shown) {
+    // Dialogs and message boxes are boxes; drop-down lists, tips and the
+    // like are parts of the windows they belong to.
+    const std::string window_class = ClassOf(window);
+    if (window_class != "FendrelWindow" && window_class != "#32770") continue;
+    const std::string role = RoleOf(window);
+    shown[role] = role + (IsWindowEnabled(window) ? "" : ":off");
+    if (GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_TOPMOST)
+      topmost += (topmost.empty() ? "" : " ") + role;
+    if (window != foreground) continue;
+    active = role;
+    if (!have_gui || gui.hwndFocus == nullptr || GetAncestor(gui.hwndFocus, GA_ROOT) != window)
+      continue;
+    if (const auto* layout = LayoutOfRole(role)) {
+      focus = ControlNameOf(window, *layout, gui.hwndFocus);
+    } else {
+      focus = ClassOf(gui.hwndFocus) + ":" + TextOf(gui.hwndFocus);
+    }
+  }
+  Print("active=" + active);
+  Print("focus=" + focus);
+  std::string windows;
+  for (const char* role : {"main", "setup", "edit", "box"}) {
+    const auto found = shown.find(role);
+    if (found != shown.end()) windows += (windows.empty() ? "" : " ") + found->second;
+  }
+  Print("windows=" + windows);
+  Print("topmost=" + topmost);
+  const auto& layout = fendrel::MainWindowLayout();
+  for (const char* name : {"cat_combo", "eng_combo", "Searchstring"}) {
+    HWND combo = ControlOf(main, layout, name);
+    if (combo == nullptr) continue;
+    if (std::string(name) != "Searchstring") Print(std::string(name) + "=" + TextOf(combo));
+    Print(std::string(name) + ".items=" + ComboItems(combo));
+  }
   return 0;
 }
 
@@ -372,6 +520,8 @@ int wmain(int argc, wchar_t** argv) {
       }
       Sleep(50);
     }
+  } else if (command == L"state") {
+    status = State();
   } else if (command == L"dump" && argc > 2) {
     status = Dump(caption);
   } else if (command == L"click" && argc > 3) {

@@ -24,16 +24,16 @@ box.button=OK" "$BOX" "the box about the missing browsers"
 probe answer OK >/dev/null || fail "OK not clicked"
 probe wait Fendrel 15 >/dev/null || fail "the main window did not appear after the box"
 wait_until 10 _main_focused || fail "the main window did not get the focus"
-expect eng_combo.text "Café Finder"
+lists "Food|Web" Food "Café Finder" "Café Finder" "café au lait|new york"
+expect_state main/Searchstring main
 
 click_control Fendrel Searchstring
 type_text "nothing"
 press Return
 # Nothing opens: no box, no browser, and the strip takes the next click.
-sleep 1
+lists "Food|Web" Food "Café Finder" "Café Finder" "nothing|café au lait|new york"
+expect_state main/Searchstring main
 probe box 0.1 >/dev/null && fail "a box after the search: $(probe box 0.1)"
 xdotool search --onlyvisible --name 'Internet Explorer' >/dev/null && fail "a browser window opened"
-dump Fendrel
-expect Searchstring.items "nothing|café au lait|new york"
 click_control Fendrel quit_button
 wait_app_exit

@@ -11,14 +11,20 @@ make_app "$APP" "$FENDREL_SOURCE_DIR/tests/fixtures/windows-original.ini"
   fail "attrib: $(cat "$W32_WORK/attrib.log")"
 on_exit "chmod u+w '$APP/fendrel.ini' 2>/dev/null"
 start_app "$APP"
+lists "Food|Web" Food "Café Finder" "Café Finder" "café au lait|new york"
+expect_state main/Searchstring main
 
 # A search changes the history, so there is something to save.
 click_control Fendrel Searchstring
 type_text "new york & co"
 press Return
 navigator_started "http://cafe.example/?s=new+york+&+co&lang=fr"
+lists "Food|Web" Food "Café Finder" "Café Finder" "new york & co|café au lait|new york"
+expect_state -/- main
 click_control Fendrel quit_button
 BOX=$(probe box 15) || fail "no box about the failed save"
+MAIN_LISTS=
+expect_state box/- main:off box
 printf '%s\n' "$BOX" >"$W32_WORK/save-box.txt"
 check_eq "box.caption=Fendrel" "$(grep '^box.caption=' <<<"$BOX")" "the box's title"
 grep -qF "box.text=Fendrel could not save its settings to//$(windows_path "$APP/fendrel.ini")//" \

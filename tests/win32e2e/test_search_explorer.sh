@@ -19,8 +19,8 @@ sed "s|http://cafe\.example/|$BASE/cafe/|g" \
 on_exit 'probe close-class IEFrame >/dev/null'
 
 start_app "$APP"
-dump Fendrel
-expect eng_combo.text "Café Finder"
+lists "Food|Web" Food "Café Finder" "Café Finder" "café au lait|new york"
+expect_state main/Searchstring main
 click_control Fendrel Searchstring
 type_text "new york & co"
 press Return
@@ -32,8 +32,10 @@ wait_request '^GET /cafe/\?s=new\+york\+&\+co&lang=fr HTTP'
 wait_until 15 eval 'xdotool search --onlyvisible --name "^Wine Internet Explorer$"' ||
   fail "no browser window"
 # The browser window came to the front over the strip: back to the strip.
+lists "Food|Web" Food "Café Finder" "Café Finder" "new york & co|café au lait|new york"
+expect_state -/- main
 xdotool windowactivate "$(xdotool search --onlyvisible --name '^Fendrel$' | head -1)"
-sleep 0.5
+expect_state main/Searchstring main
 click_control Fendrel img
 wait_request '^GET /cafe/ HTTP'
 check_eq 2 "$(grep -c '^GET /cafe' "$W32_WORK/requests.log")" "requests for the two addresses"

@@ -2,7 +2,9 @@
 # Searches of Fendrel.exe with the Navigator choice: by Enter into a running
 # Navigator's DDE open-URL service (the exact item), the home-page button
 # the same way; with no service, Navigator started from the command line
-# with the address as its one argument.
+# with the address as its one argument. After the setup window closes, by
+# Done or by the close command, the keyboard is in the keyword box: typing
+# goes there and Enter searches.
 source "$(dirname "$0")/lib.sh"
 start_wm
 install_navigator "$W32_WORK/Navigator"
@@ -17,6 +19,8 @@ W32_PIDS+=("$DDE_PID")
 wait_until 20 test -f "$W32_WORK/dde.ready" || fail "the DDE server did not start"
 
 start_app "$APP"
+lists "Food|Web" Food "Café Finder" "Café Finder" "café au lait|new york"
+expect_state main/Searchstring main
 dump Fendrel
 expect eng_combo.text "Café Finder"
 click_control Fendrel Searchstring
@@ -32,6 +36,41 @@ wait_until 15 grep -q '^request ' "$W32_WORK/dde.log" || fail "no DDE request fo
 check_eq 'request "http://cafe.example/",,0xFFFFFFFF,0x0' \
   "$(grep '^request' "$W32_WORK/dde.log" | tr -d '\r')" "the home page's DDE item"
 test ! -e "$NAVIGATOR_DIR/argv.bin" || fail "Navigator was started although its service answered"
+lists "Food|Web" Food "Café Finder" "Café Finder" "new york & co|café au lait|new york"
+expect_state main/- main
+
+# The setup window closed by Done, then by the close command (Alt+F4):
+# typed keys go to the keyword box and Enter searches; it does not click the
+# setup button, which would open the setup window again.
+dde_request() {  # KEYWORDS
+  wait_until 15 grep -q '^request ' "$W32_DIR_LOG" ||
+    fail "no DDE request for $1; the program shows: $(probe state | head -3 | tr '\n' ' ')"
+  check_eq "request \"http://cafe.example/?s=$1&lang=fr\",,0xFFFFFFFF,0x0" \
+    "$(grep '^request' "$W32_DIR_LOG" | tr -d '\r')" "the DDE item after the setup window"
+  : >"$W32_DIR_LOG"
+}
+W32_DIR_LOG=$W32_WORK/dde.log
+history="new york & co|café au lait|new york"
+for close in Done:done alt+F4:close; do
+  word=${close#*:} close=${close%:*}
+  : >"$W32_DIR_LOG"
+  click_control Fendrel setup_button
+  probe wait "Fendrel SETUP" 10 >/dev/null || fail "the setup window did not open"
+  expect_state setup/- main:off setup
+  case $close in
+    Done) click_control "Fendrel SETUP" Command4 ;;
+    alt+F4) press alt+F4 ;;
+  esac
+  probe gone "Fendrel SETUP" 10 >/dev/null || fail "$close did not close the setup window"
+  expect_state main/Searchstring main
+  press ctrl+a
+  type_text "after $word"
+  press Return
+  dde_request "after+$word"
+  history="after $word|$history"
+  lists "Food|Web" Food "Café Finder" "Café Finder" "$history"
+  expect_state main/Searchstring main
+done
 
 # No service: Navigator is started with the address.
 kill "$DDE_PID"
@@ -41,5 +80,7 @@ press ctrl+a
 type_text "two  blanks"
 press Return
 navigator_started "http://cafe.example/?s=two++blanks&lang=fr"
+lists "Food|Web" Food "Café Finder" "Café Finder" "two  blanks|after close|after done|new york & co|café au lait"
+expect_state -/- main
 click_control Fendrel quit_button
 wait_app_exit

@@ -4,16 +4,19 @@
 # height without the help bar); the history drum empties the keyword box;
 # header clicks sort the engine list; "Delete this entry ?" answered No keeps
 # the entry and Yes deletes it; the start-up box and all of it reach
-# fendrel.ini at exit.
+# fendrel.ini at exit. The closed drop-down boxes have their designed heights.
 source "$(dirname "$0")/lib.sh"
 start_wm
 APP=$W32_WORK/app
 make_app "$APP" "$FENDREL_SOURCE_DIR/tests/fixtures/windows-original.ini"
 start_app "$APP"
 expect window.topmost 0
+lists "Food|Web" Food "Café Finder" "Café Finder" "café au lait|new york"
+expect_state main/Searchstring main
 
 click_control Fendrel setup_button
 probe wait "Fendrel SETUP" 10 >/dev/null || fail "the setup window did not open"
+expect_state setup/- main:off setup
 dump Fendrel
 expect window.enabled 0
 dump "Fendrel SETUP"
@@ -42,8 +45,8 @@ dump Fendrel
 expect window.topmost 0  # not before Done
 expect window.rect "200 100 213 121"
 click_control "Fendrel SETUP" Mh3dCommand1
-wait_until 5 eval 'dump Fendrel && [ "$(value Searchstring.count)" = 0 ]' ||
-  fail "the history was not cleared: $(value Searchstring.items)"
+lists "Food|Web" Food "Café Finder" "Café Finder" ""
+expect_state setup/- main:off setup
 
 # Engines: entry order, then by category, by name, and back.
 click_point "Fendrel SETUP" SSTab1.tab0
@@ -71,6 +74,7 @@ click_point "Fendrel SETUP" E_list.at1
 wait_until 5 eval 'dump "Fendrel SETUP" && [ "$(value E_list.sel)" = 1 ]' || fail "row 2 not selected"
 click_control "Fendrel SETUP" Command7
 BOX=$(probe box 10 | grep -v "^box.window=") || fail "no message box after Delete"
+expect_state box/- main:off setup:off box
 printf '%s\n' "$BOX" >"$W32_WORK/delete-box.txt"
 check_eq "box.caption=Fendrel
 box.text=Delete this entry ?
@@ -78,6 +82,7 @@ box.button=&Yes
 box.button=&No" "$BOX" "the delete box"
 probe answer "&No" >/dev/null || fail "No not clicked"
 wait_until 5 eval '! probe box 0.1' || fail "the box stayed"
+expect_state setup/- main:off setup
 check_eq "$entry_order" "$(dump "Fendrel SETUP"; rows E_list)" "rows after No"
 click_control "Fendrel SETUP" Command7
 probe box 10 >/dev/null || fail "no message box after the second Delete"
@@ -97,14 +102,24 @@ press ctrl+a
 type_text 3
 click_control "Fendrel SETUP" Command4
 probe gone "Fendrel SETUP" 10 >/dev/null || fail "Done did not close the setup window"
-wait_until 5 eval 'dump Fendrel && [ "$(value window.enabled)" = 1 ]' ||
-  fail "the main window was not enabled again"
+lists Web "" Loose Loose ""
+expect_state main/Searchstring main
 wait_until 5 eval 'dump Fendrel && [ "$(value window.topmost)" = 1 ]' ||
   fail "the main window is not on top (WS_EX_TOPMOST)"
 # Without help bars the strip is 1515 twips high, its help bar cut off.
 expect window.rect "200 100 213 101"
 # The entry last selected in the list (the new last one) is the main window's.
 expect eng_combo.text Loose
+# The closed boxes are as high as designed: the lists 23 pixels, the
+# keyword box 24, the start-up box 21.
+heights() { for name in "$@"; do read -r _ _ _ h <<<"$(value "$name.rect")"; printf '%s ' "$h"; done; }
+check_eq "23 23 24 " "$(heights cat_combo eng_combo Searchstring)" "heights of the main window's boxes"
+click_control Fendrel setup_button
+probe wait "Fendrel SETUP" 10 >/dev/null || fail "the setup window did not open again"
+dump "Fendrel SETUP"
+check_eq "21 " "$(heights total)" "height of the start-up box"
+click_control "Fendrel SETUP" Command4
+probe gone "Fendrel SETUP" 10 >/dev/null || fail "Done did not close the setup window"
 click_control Fendrel quit_button
 wait_app_exit
 expect_settings "$W32_DIR/fixtures/original.after-setup.ini" "$APP"

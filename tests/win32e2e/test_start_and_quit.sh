@@ -3,7 +3,9 @@
 # "\logo" paths): the lists, the start-up entry and its logo; a search by
 # Enter into Navigator started from the command line; quitting by the
 # button, by WM_CLOSE and by Alt+F4 leaves the same file, and a run without
-# changes writes it back byte for byte.
+# changes writes it back byte for byte, also when the strip is minimized and
+# then closed. A list opened and closed without a choice (Escape, a click
+# outside) keeps its line, and the next search goes to its engine.
 source "$(dirname "$0")/lib.sh"
 start_wm
 install_navigator "$W32_WORK/Navigator"
@@ -19,6 +21,8 @@ run_and_end() {  # DIR HOW
   make_app "$1" "$W32_WORK/original.ini"
   cp "$LOGOS/bing.bmp" "$1/logo/cafe.bmp"
   start_app "$1"
+  lists "Food|Web" Food "Café Finder" "Café Finder" "café au lait|new york"
+  expect_state main/Searchstring main
   dump Fendrel
   expect window.rect "$(value window.rect | cut -d' ' -f1-2) 213 121"
   expect cat_combo.items "Food|Web"
@@ -37,14 +41,17 @@ run_and_end() {  # DIR HOW
   type_text "new york & co"
   press Return
   navigator_started "http://cafe.example/?s=new+york+&+co&lang=fr"
+  lists "Food|Web" Food "Café Finder" "Café Finder" "new york & co|café au lait|new york"
+  expect_state -/- main  # (the browser may have the focus now)
 
   # Once is enough: another category shows its alphabetically first
   # engine. Of the two entries named Atlas the line finds the last, which
   # has no logo (the button goes blank), no prefix and no advanced address.
   if [ "$2" = button ]; then
     pick_line cat_combo W
-    wait_until 5 eval 'dump Fendrel && [ "$(value eng_combo.items)" = "Atlas|Atlas" ]' ||
-      fail "the engines of Web: $(value eng_combo.items)"
+    lists "Food|Web" Web "Atlas|Atlas" Atlas "new york & co|café au lait|new york"
+    expect_state main/cat_combo main
+    dump Fendrel
     expect cat_combo.text Web
     expect eng_combo.text Atlas
     expect img.visible 1
@@ -70,10 +77,38 @@ run_and_end "$W32_WORK/by-alt-f4" alt-f4
 # file back byte for byte.
 cp "$W32_WORK/by-close/fendrel.ini" "$W32_WORK/saved.ini"
 start_app "$W32_WORK/by-close"
+lists "Food|Web" Food "Café Finder" "Café Finder" "new york & co|café au lait|new york"
+expect_state main/Searchstring main
 dump Fendrel
-expect Searchstring.items "new york & co|café au lait|new york"
-expect eng_combo.text "Café Finder"
 logo_shown Fendrel img "$LOGOS/bing.bmp"
-click_control Fendrel quit_button
+
+# The category list opened, the pointer over the other category, closed
+# without a choice: by Escape, then by a click outside the window. It shows
+# Food and Food's engine all along, and the next search goes to Café Finder.
+for close in Escape outside; do
+  click_control Fendrel cat_combo
+  wait_until 5 eval 'dump Fendrel && [ -n "$(value cat_combo.line1)" ]' ||
+    fail "the category list did not open"
+  read -r x y <<<"$(value cat_combo.line1)"  # Web
+  xdotool mousemove "$x" "$y"
+  case $close in
+    Escape) press Escape ;;
+    outside) click_at 900 700 ;;
+  esac
+  expect_state main/- main
+done
+click_control Fendrel Searchstring
+press ctrl+a
+paste_text "café au lait"
+press Return
+navigator_started "http://cafe.example/?s=café+au+lait&lang=fr"
+expect_state -/- main
+
+# Minimized, then closed from the window manager (a task bar's close): the
+# place saved is the one the strip had.
+strip=$(xdotool search --onlyvisible --name '^Fendrel$' | head -1)
+xdotool windowminimize "$strip"
+wait_until 10 eval 'dump Fendrel && [ "$(value window.minimized)" = 1 ]' || fail "the strip was not minimized"
+wmctrl -i -c "$strip"
 wait_app_exit
 expect_settings "$W32_WORK/saved.ini" "$W32_WORK/by-close"

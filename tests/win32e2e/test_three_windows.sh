@@ -3,7 +3,9 @@
 # under openbox: the main window with its logo, the setup window and the
 # editor on the first entry. Keeps the screenshot (windows-three-windows.png
 # in the artifacts); closes the two tool windows by the system's close
-# command.
+# command. The setup window closed so takes the editor it owns with it: the
+# next opening builds both anew, and the editor comes up, active, over the
+# disabled setup window and strip; the program still ends and saves.
 source "$(dirname "$0")/lib.sh"
 start_wm
 # Installed where a Windows user would put it (C:\Fendrel), so the paths
@@ -18,6 +20,8 @@ grep -q '^left=8400' "$APP/fendrel.ini" || fail "the shipped settings have anoth
 start_app "$APP"
 SETUP="Fendrel SETUP"
 EDIT="Edit an entry"
+lists "Code|Maps|News|Reference|Science|Shopping|Video|Web" Web "Bing|DuckDuckGo|Google|Startpage" DuckDuckGo ""
+expect_state main/Searchstring main
 dump Fendrel
 expect eng_combo.text DuckDuckGo
 logo_shown Fendrel img "$FENDREL_SOURCE_DIR/data/logo/duckduckgo.bmp"
@@ -31,6 +35,7 @@ wait_until 5 eval 'dump "$SETUP" && [ "$(value E_list.sel)" = 0 ]' ||
   fail "the first row is not selected"
 click_control "$SETUP" command3
 probe wait "$EDIT" 10 >/dev/null || fail "the editor did not open"
+expect_state edit/Text1 main:off setup:off edit
 dump "$EDIT"
 expect Text1.text DuckDuckGo
 expect pic_path.text 'C:\Fendrel\logo\duckduckgo.bmp'
@@ -63,18 +68,47 @@ wait_until 5 eval 'dump "$EDIT" && [ "$(value window.foreground)" = 1 ]' ||
   fail "the editor did not get the focus"
 press alt+F4
 probe gone "$EDIT" 10 >/dev/null || fail "Alt+F4 did not close the editor"
-wait_until 5 eval 'dump "$SETUP" && [ "$(value window.foreground)" = 1 ]' ||
-  fail "the setup window did not get the focus back"
+expect_state setup/- main:off setup
+dump "$SETUP"
 expect window.enabled 1
 press alt+F4
 probe gone "$SETUP" 10 >/dev/null || fail "Alt+F4 did not close the setup window"
-wait_until 5 eval 'dump Fendrel && [ "$(value window.enabled)" = 1 ]' || fail "the main window stays disabled"
+expect_state main/Searchstring main
 click_control Fendrel setup_button
 probe wait "$SETUP" 10 >/dev/null || fail "the setup window did not open again"
+expect_state setup/- main:off setup
 dump "$SETUP"
 expect SSTab1.sel 2
+# Helpbars off, to see that the program still saves at the end. Add,
+# Cancel (the editor stays, hidden), the close command on the setup window:
+# the next Add shows the editor.
+click_point "$SETUP" SSTab1.tab1
+click_control "$SETUP" stat_bar
+wait_until 5 eval 'dump "$SETUP" && [ "$(value stat_bar.checked)" = 0 ]' || fail "Helpbars was not unticked"
 click_control "$SETUP" Command4
 probe gone "$SETUP" 10 >/dev/null || fail "Done did not close the setup window"
-wait_until 5 eval 'dump Fendrel && [ "$(value window.enabled)" = 1 ]' || fail "the main window stays disabled"
+expect_state main/Searchstring main
+for round in first second; do
+  click_control Fendrel setup_button
+  probe wait "$SETUP" 10 >/dev/null || fail "the setup window did not open ($round)"
+  expect_state setup/- main:off setup
+  click_point "$SETUP" SSTab1.tab0
+  expect_state setup/- main:off setup
+  click_control "$SETUP" Command6           # Add
+  probe wait "Add an entry" 10 >/dev/null ||
+    fail "the editor did not open ($round); the program shows: $(probe state | head -3 | tr "\n" " ")"
+  expect_state edit/Text1 main:off setup:off edit
+  click_control "Add an entry" Command3     # Cancel
+  probe gone "Add an entry" 10 >/dev/null || fail "Cancel did not close the editor"
+  expect_state setup/- main:off setup
+  [ $round = second ] && break
+  press alt+F4
+  probe gone "$SETUP" 10 >/dev/null || fail "Alt+F4 did not close the setup window"
+  expect_state main/Searchstring main
+done
+click_control "$SETUP" Command4
+probe gone "$SETUP" 10 >/dev/null || fail "Done did not close the setup window"
+expect_state main/Searchstring main
 click_control Fendrel quit_button
 wait_app_exit
+grep -q '^statusbar=0' "$APP/fendrel.ini" || fail "the program did not save: $(grep statusbar "$APP/fendrel.ini")"
