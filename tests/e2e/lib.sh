@@ -261,15 +261,16 @@ MAIN_LISTS=
 
 # expect_state ACTIVE/FOCUS [WINDOW[:off]...]: waits until the window with the
 # X focus is ACTIVE (main, setup, edit, box, none), the control with the
-# keyboard focus there is FOCUS ("-": not checked), the shown windows of the
-# program are exactly those listed (":off" when disabled), and the main
-# window's lists show what `lists` said; fails naming what differs.
+# keyboard focus there is FOCUS ("-" for either: not checked, as after a
+# browser was started), the shown windows of the program are exactly those
+# listed (":off" when disabled), and the main window's lists show what
+# `lists` said; fails naming what differs.
 expect_state() {
   local active=${1%%/*} focus=${1#*/} want got
   shift
-  want="active=$active"
+  want="windows=$*"
+  [ "$active" = - ] || want+=$'\n'"active=$active"
   [ "$focus" = - ] || want+=$'\n'"focus=$focus"
-  want+=$'\n'"windows=$*"
   [ -z "$MAIN_LISTS" ] || want+=$'\n'"$MAIN_LISTS"
   _state_is() {
     read_state || return 1

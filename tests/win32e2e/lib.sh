@@ -125,9 +125,10 @@ MAIN_LISTS=
 
 # expect_state ACTIVE/FOCUS [WINDOW[:off]...]: waits until the foreground
 # window is ACTIVE (main, setup, edit, box, none), the control with the
-# keyboard focus there is FOCUS ("-" for either: not checked), the shown windows of the
-# program are exactly those listed (":off" when disabled), and the main
-# window's lists show what `lists` said; fails naming what differs.
+# keyboard focus there is FOCUS ("-" for either: not checked, as after a
+# browser was started), the shown windows of the program are exactly those
+# listed (":off" when disabled), and the main window's lists show what
+# `lists` said; fails naming what differs.
 expect_state() {
   local active=${1%%/*} focus=${1#*/} want got
   shift
