@@ -221,8 +221,12 @@ click() {
 }
 
 
-# type_text TEXT / press KEY...: to whatever has the keyboard focus.
-type_text() { xdotool type --delay 15 -- "$1"; }
+# type_text TEXT / press KEY...: to whatever has the keyboard focus. TEXT is
+# ASCII: paste_text carries the rest.
+type_text() {
+  LC_ALL=C.UTF-8 grep -qP '^[\x20-\x7E]*$' <<<"$1" || fail "type_text: '$1' is not ASCII (paste_text)"
+  xdotool type --delay 15 -- "$1"
+}
 press() { xdotool key --delay 30 "$@"; }
 
 # pick_line cat_combo|eng_combo KEY: in the main window, picks the first line

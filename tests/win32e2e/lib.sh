@@ -200,8 +200,12 @@ click_at() {
   xdotool click 1
 }
 
-# type_text TEXT / press KEY...: to whatever has the keyboard focus.
-type_text() { xdotool type --delay 30 -- "$1"; }
+# type_text TEXT / press KEY...: to whatever has the keyboard focus. TEXT is
+# ASCII: paste_text carries the rest.
+type_text() {
+  LC_ALL=C.UTF-8 grep -qP '^[\x20-\x7E]*$' <<<"$1" || fail "type_text: '$1' is not ASCII (paste_text)"
+  xdotool type --delay 30 -- "$1"
+}
 press() { xdotool key --delay 40 "$@"; }
 
 # pick_line cat_combo|eng_combo KEY: picks the first line of the main
