@@ -107,6 +107,31 @@ TEST_F(WindowStyles, TheStripGoesOnTopOverTheHiddenWindowsItOwns) {
   EXPECT_FALSE(ExStyle(main.Handle()) & WS_EX_TOPMOST);
 }
 
+// A closed drop-down box is as tall as designed: the system makes a combo box
+// as tall as its field and edge, and the field is set to fit.
+TEST_F(WindowStyles, ClosedDropDownBoxesHaveTheirDesignedHeight) {
+  struct Case {
+    const WindowLayout* layout;
+    const char* control;
+    int height;
+  };
+  const Case cases[] = {
+      {&MainWindowLayout(), "cat_combo", 23},
+      {&MainWindowLayout(), "eng_combo", 23},
+      {&MainWindowLayout(), "Searchstring", 24},
+      {&SetupWindowLayout(), "total", 21},
+  };
+  for (const Case& expected : cases) {
+    SCOPED_TRACE(expected.control);
+    const ControlLayout* described = expected.layout->Find(expected.control);
+    ASSERT_NE(described, nullptr);
+    ASSERT_EQ(described->rect.height / kTwipsPerPixel, expected.height);
+    Win32BuiltWindow& window = Build(*expected.layout);
+    const RECT box = ScreenRect(HandleOf(window, expected.control));
+    EXPECT_EQ(box.bottom - box.top, expected.height);
+  }
+}
+
 // Controls sit in their containers: frames and panels hold theirs, and a tab
 // page's controls show only while their page is in front.
 TEST_F(WindowStyles, ControlsLiveInTheirContainersAndPages) {

@@ -50,15 +50,19 @@ void ClearComboList(HWND combo) {
 namespace {
 
 // A combo box is created with the height of its open list; this makes the
-// closed box `height` pixels tall.
+// closed box `height` pixels tall. The field's height as read back need not
+// be the height that was set, so the box is measured after each try.
 void FitComboHeight(HWND combo, int height) {
-  RECT box{};
-  GetWindowRect(combo, &box);
   const LRESULT field = SendMessageW(combo, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0);
   if (field == CB_ERR) return;
-  const int wanted = static_cast<int>(field) + height - (box.bottom - box.top);
-  if (wanted > 0 && wanted != field) {
-    SendMessageW(combo, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), wanted);
+  int asked = static_cast<int>(field);
+  for (int tries = 0; tries < 3; ++tries) {
+    RECT box{};
+    GetWindowRect(combo, &box);
+    const int error = box.bottom - box.top - height;
+    asked -= error;
+    if (error == 0 || asked <= 0) return;
+    SendMessageW(combo, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), asked);
   }
 }
 
