@@ -9,6 +9,8 @@ namespace fendrel::ui::conformance {
 void ToolkitConformance::SetUp() { toolkit_ = GetParam().make(); }
 
 void ToolkitConformance::TearDown() {
+  // The windows going may change the active window; the case's handler is gone.
+  if (toolkit_) toolkit_->OnActiveWindowChanged(nullptr);
   windows_.clear();
   if (toolkit_) Settle();
   toolkit_.reset();
@@ -365,6 +367,147 @@ TEST_P(ToolkitConformance, DisposingAWindowInsideItsOwnHandlerIsSafe) {
   next.Frame().Show();
   Settle();
   EXPECT_TRUE(next.Frame().IsVisible());
+}
+
+// The system destroys the windows a window owns with it, hidden ones too (an
+// editor owned by a setup window closed by its close command), and those
+// they own in turn: they are gone, show no more and are never reported.
+TEST_P(ToolkitConformance, ADestroyedOwnerTakesTheWindowsItOwnsWithIt) {
+  std::vector<Window*> reports;
+  toolkit().OnActiveWindowChanged([&](Window* window) { reports.push_back(window); });
+  std::unique_ptr<BuiltWindow> owner = toolkit().Build(SetupWindowLayout());
+  BuiltWindow& apart = Build(MainWindowLayout());
+  BuiltWindow& hidden = Build(EditWindowLayout());
+  BuiltWindow& shown = Build(EditWindowLayout());
+  BuiltWindow& below = Build(EditWindowLayout());
+  hidden.Frame().SetOwner(&owner->Frame());
+  shown.Frame().SetOwner(&owner->Frame());
+  below.Frame().SetOwner(&hidden.Frame());
+  apart.Frame().Show();
+  owner->Frame().Show();
+  shown.Frame().Show();
+  Settle();
+  toolkit().Dispose(std::move(owner));
+  EXPECT_FALSE(hidden.Frame().IsGone()) << "not before the handler has returned";
+  Settle();
+
+  for (BuiltWindow* window : {&hidden, &shown, &below}) {
+    EXPECT_TRUE(window->Frame().IsGone());
+    EXPECT_FALSE(window->Frame().IsVisible());
+  }
+  EXPECT_FALSE(apart.Frame().IsGone());
+  EXPECT_TRUE(apart.Frame().IsVisible());
+  reports.clear();
+  hidden.Frame().Show();
+  shown.Frame().Activate();
+  below.Frame().Show();
+  Settle();
+  for (BuiltWindow* window : {&hidden, &shown, &below}) {
+    EXPECT_FALSE(window->Frame().IsVisible());
+    EXPECT_FALSE(window->Frame().IsActive());
+    for (Window* reported : reports) EXPECT_NE(reported, &window->Frame());
+  }
+  // A window built in its place shows.
+  BuiltWindow& anew = Build(EditWindowLayout());
+  anew.Frame().SetOwner(&apart.Frame());
+  anew.Frame().Show();
+  Settle();
+  EXPECT_FALSE(anew.Frame().IsGone());
+  EXPECT_TRUE(anew.Frame().IsVisible());
+}
+
+// Whatever control had the focus when the window was left, the focus that the
+// code gives while the window's activation is reported is the one that stays.
+TEST_P(ToolkitConformance, AFocusGivenWhileTheActivationIsReportedStays) {
+  BuiltWindow& main = Build(MainWindowLayout());
+  BuiltWindow& setup = Build(SetupWindowLayout());
+  setup.Frame().SetOwner(&main.Frame());
+  auto& keywords = main.Get<KeywordBox>("Searchstring");
+  auto& button = main.Get<PictureButton>("setup_button");
+  main.Frame().Show();
+  Settle();
+  button.Focus();
+  Settle();
+  ASSERT_TRUE(button.HasFocus());
+  setup.Frame().Show();
+  Settle();
+  ASSERT_TRUE(setup.Frame().IsActive());
+
+  int reports = 0;
+  toolkit().OnActiveWindowChanged([&](Window* window) {
+    if (window != &main.Frame()) return;
+    ++reports;
+    keywords.Focus();
+  });
+  setup.Frame().Hide();
+  main.Frame().Activate();
+  Settle();
+  EXPECT_GE(reports, 1);
+  EXPECT_TRUE(main.Frame().IsActive());
+  EXPECT_TRUE(keywords.HasFocus());
+  EXPECT_FALSE(button.HasFocus());
+}
+
+// A list closed without a choice shows the line it showed before, and its
+// handler does not run: the pointer passing over a line chooses nothing.
+TEST_P(ToolkitConformance, AListClosedWithoutAChoiceKeepsItsLine) {
+  BuiltWindow& main = Build(MainWindowLayout());
+  auto& list = main.Get<DropList>("cat_combo");
+  for (const char* line : {"News", "Reference", "Web"}) list.Add(line);
+  list.SetCurrent(0);
+  int choices = 0;
+  list.OnUserChoice([&] { ++choices; });
+  main.Frame().Show();
+  Settle();
+  EXPECT_TRUE(GetParam().dismiss_list(toolkit(), main, "cat_combo", 2));
+  Settle();
+  EXPECT_EQ(list.Current(), 0);
+  EXPECT_EQ(choices, 0);
+}
+
+// A minimized window gives the place and size it comes back to, which is what
+// the program saves when it ends minimized.
+TEST_P(ToolkitConformance, AMinimizedWindowReportsItsNormalPlace) {
+  BuiltWindow& main = Build(MainWindowLayout());
+  Window& frame = main.Frame();
+  frame.SetOuterSize(213, 121);
+  frame.MoveTo({120, 80});
+  frame.Show();
+  Settle();
+  ASSERT_EQ(frame.OuterRect(), (PixelRect{120, 80, 213, 121}));
+  ASSERT_TRUE(GetParam().minimize(toolkit(), frame));
+  EXPECT_EQ(frame.Position(), (PixelPoint{120, 80}));
+  EXPECT_EQ(frame.OuterRect(), (PixelRect{120, 80, 213, 121}));
+  frame.Activate();
+  Settle();
+  EXPECT_EQ(frame.OuterRect(), (PixelRect{120, 80, 213, 121}));
+}
+
+// The windows a window owns, shown or hidden, follow its on-top state, and
+// so do the windows they own; a window given an owner takes its state.
+TEST_P(ToolkitConformance, OwnedWindowsFollowTheirOwnersOnTopState) {
+  BuiltWindow& main = Build(MainWindowLayout());
+  BuiltWindow& setup = Build(SetupWindowLayout());
+  BuiltWindow& edit = Build(EditWindowLayout());
+  setup.Frame().SetOwner(&main.Frame());
+  edit.Frame().SetOwner(&setup.Frame());
+  main.Frame().Show();
+  setup.Frame().Show();
+  Settle();
+  for (const bool on_top : {true, false, true, false}) {
+    SCOPED_TRACE(on_top ? "on top" : "not on top");
+    main.Frame().SetOnTop(on_top);
+    Settle();
+    EXPECT_EQ(main.Frame().OnTop(), on_top);
+    EXPECT_EQ(setup.Frame().OnTop(), on_top);
+    EXPECT_EQ(edit.Frame().OnTop(), on_top);
+  }
+  main.Frame().SetOnTop(true);
+  BuiltWindow& later = Build(EditWindowLayout());
+  later.Frame().SetOwner(&main.Frame());
+  EXPECT_TRUE(later.Frame().OnTop());
+  main.Frame().SetOnTop(false);
+  EXPECT_FALSE(later.Frame().OnTop());
 }
 
 }  // namespace

@@ -13,13 +13,20 @@
 namespace fendrel::ui::conformance {
 
 // What the cases need of a toolkit beyond its interface: a fresh toolkit, a
-// way to let it handle what is waiting, and a user's click on a push button
-// of a shown window.
+// way to let it handle what is waiting, and the user's ways in.
 struct ToolkitHarness {
   std::string name;
   std::function<std::unique_ptr<Toolkit>()> make;
   std::function<void(Toolkit&)> settle;
+  // A click on a push button of a shown window.
   std::function<void(Toolkit&, BuiltWindow&, const std::string& button)> click;
+  // Minimizing a shown window from its frame; true once it is minimized.
+  std::function<bool(Toolkit&, Window&)> minimize;
+  // Opening a drop-down list of a shown window, moving the pointer over a
+  // line and closing the list without a choice (Escape); true when the open
+  // list showed that line as its selection and then closed.
+  std::function<bool(Toolkit&, BuiltWindow&, const std::string& list, int passed_over)>
+      dismiss_list;
 };
 
 // The same cases for every toolkit: instantiate with

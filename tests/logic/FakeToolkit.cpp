@@ -13,7 +13,9 @@ namespace {
 // What a character is sorted by: letters without their case, and the
 // accented letters of Latin-1 with their base letter ("Ä" with "a").
 std::vector<unsigned> SortKey(const std::string& text) {
-  static const char kBase[] = "aaaaaaaceeeeiiiidnooooo*ouuuuyts" "aaaaaaaceeeeiiiidnooooo/ouuuuyty";
+  static const char kBase[] =
+      "aaaaaaaceeeeiiiidnooooo*ouuuuyts"
+      "aaaaaaaceeeeiiiidnooooo/ouuuuyty";
   std::vector<unsigned> key;
   for (std::size_t i = 0; i < text.size(); ++i) {
     unsigned code = static_cast<unsigned char>(text[i]);
@@ -73,6 +75,12 @@ void FakeDropList::UserChoose(int index) {
   if (!Reachable() || index < 0 || index >= Count()) throw std::logic_error("no such choice");
   current_ = index;
   if (on_choice_) on_choice_();
+}
+
+void FakeDropList::UserDismiss(int passed_over) {
+  if (!Reachable() || passed_over < 0 || passed_over >= Count()) {
+    throw std::logic_error("no such line");
+  }
 }
 
 void FakeDropList::UserChoose(const std::string& line) {
@@ -282,7 +290,29 @@ FakeWindow::FakeWindow(FakeToolkit& toolkit, const ui::WindowLayout& layout)
   }
 }
 
-FakeWindow::~FakeWindow() { toolkit_.Forget(this); }
+// As on Windows, the windows it owns are destroyed with it.
+FakeWindow::~FakeWindow() {
+  toolkit_.Forget(this);
+  for (FakeWindow* owned : toolkit_.OwnedBy(this)) owned->TakeDown();
+}
+
+void FakeWindow::TakeDown() {
+  if (gone_) return;
+  gone_ = true;
+  Hide();
+  toolkit_.Forget(this);
+  for (FakeWindow* owned : toolkit_.OwnedBy(this)) owned->TakeDown();
+}
+
+void FakeWindow::SetOnTop(bool on_top) {
+  on_top_ = on_top;
+  for (FakeWindow* owned : toolkit_.OwnedBy(this)) owned->SetOnTop(on_top);
+}
+
+void FakeWindow::SetOwner(ui::Window* owner) {
+  owner_ = owner != nullptr && !owner->IsGone() ? owner : nullptr;
+  if (owner_ != nullptr) SetOnTop(owner_->OnTop());
+}
 
 ui::Control* FakeWindow::Find(std::string_view name) {
   const auto found = controls_.find(name);
@@ -290,6 +320,8 @@ ui::Control* FakeWindow::Find(std::string_view name) {
 }
 
 void FakeWindow::Show() {
+  if (gone_) return;
+  minimized_ = false;
   visible_ = true;
   ++shows_;
   if (enabled_) toolkit_.MakeActive(this);
@@ -302,7 +334,9 @@ void FakeWindow::Hide() {
 }
 
 void FakeWindow::Activate() {
-  if (visible_ && enabled_) toolkit_.MakeActive(this);
+  if (!visible_ || !enabled_) return;
+  minimized_ = false;
+  toolkit_.MakeActive(this);
 }
 
 bool FakeWindow::IsActive() const { return toolkit_.active_ == this; }
@@ -321,6 +355,11 @@ void FakeWindow::UserClose() {
 
 void FakeWindow::UserHover(const std::string& control_name) {
   if (on_hover_) on_hover_(control_name);
+}
+
+void FakeWindow::UserMinimize() {
+  if (!visible_) throw std::logic_error("window not shown");
+  minimized_ = true;
 }
 
 // --- toolkit -----------------------------------------------------------------
@@ -347,6 +386,14 @@ FakeWindow* FakeToolkit::Window(const std::string& name) const {
     if (window->Name() == name) return window;
   }
   return nullptr;
+}
+
+std::vector<FakeWindow*> FakeToolkit::OwnedBy(const ui::Window* owner) const {
+  std::vector<FakeWindow*> owned;
+  for (FakeWindow* window : windows_) {
+    if (window != owner && window->Owner() == owner) owned.push_back(window);
+  }
+  return owned;
 }
 
 void FakeToolkit::UserActivate(FakeWindow& window) {

@@ -66,6 +66,8 @@ class FakeDropList : public FakeControl, public ui::DropList {
   std::string CurrentText() const { return current_ < 0 ? std::string() : lines_[current_]; }
   void UserChoose(int index);
   void UserChoose(const std::string& line);
+  // Opens the list, passes over a line and closes it without a choice.
+  void UserDismiss(int passed_over);
 
  private:
   std::vector<std::string> lines_;
@@ -275,13 +277,14 @@ class FakeWindow : public ui::BuiltWindow, public ui::Window {
   bool IsActive() const override;
   void SetCaption(const std::string& caption) override { caption_ = caption; }
   std::string Caption() const override { return caption_; }
-  void SetOnTop(bool on_top) override { on_top_ = on_top; }
+  void SetOnTop(bool on_top) override;
   bool OnTop() const override { return on_top_; }
   void MoveTo(ui::PixelPoint place) override { place_ = place; }
   ui::PixelPoint Position() const override { return place_; }
   void SetOuterSize(int width, int height) override;
   ui::PixelRect OuterRect() const override;
-  void SetOwner(ui::Window* owner) override { owner_ = owner; }
+  void SetOwner(ui::Window* owner) override;
+  bool IsGone() const override { return gone_; }
   void OnCloseCommand(std::function<void()> handler) override { on_close_ = std::move(handler); }
 
   template <typename T>
@@ -296,9 +299,15 @@ class FakeWindow : public ui::BuiltWindow, public ui::Window {
   int Resizes() const { return resizes_; }
   FakeToolkit& Toolkit() { return toolkit_; }
 
+  bool IsMinimized() const { return minimized_; }
+  // Its owner went: it is gone with it.
+  void TakeDown();
+
   // The user's ways in.
   void UserClose();
   void UserHover(const std::string& control_name);
+  // Minimized from the frame; it keeps its place for when it comes back.
+  void UserMinimize();
 
  private:
   FakeToolkit& toolkit_;
@@ -308,6 +317,8 @@ class FakeWindow : public ui::BuiltWindow, public ui::Window {
   bool visible_ = false;
   bool enabled_ = true;
   bool on_top_ = false;
+  bool minimized_ = false;
+  bool gone_ = false;
   ui::PixelPoint place_;
   int width_;
   int height_;
@@ -340,6 +351,8 @@ class FakeToolkit : public ui::Toolkit {
 
   // The built windows that still exist, by their description's name.
   FakeWindow* Window(const std::string& name) const;
+  // The built windows `owner` owns.
+  std::vector<FakeWindow*> OwnedBy(const ui::Window* owner) const;
   FakeWindow* Active() const { return active_; }
   // The user clicks a window: as on Windows, a disabled window hands the
   // activation to the enabled window it owns, shown on top of it.

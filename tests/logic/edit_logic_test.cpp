@@ -145,6 +145,36 @@ TEST_F(EditLogic, CancelAndTheCloseCommandChangeNothingAndRebuildNothing) {
   EXPECT_EQ(Box("Text1").Text(), "Engine 2");
 }
 
+// The editor belongs to the setup window and goes with it when the close
+// command destroys that window: the next Add builds a new editor over the new
+// setup window, and no window is left disabled.
+TEST_F(EditLogic, TheEditorComesBackAfterItsSetupWindowWasClosedByCommand) {
+  Start(ContentWith(NumberedEntries(3), "1"));
+  OpenSetup();
+  ClickAdd();
+  Cancel();
+  SetupWin().UserClose();
+  toolkit.Flush();
+  EXPECT_EQ(toolkit.Window("edit"), nullptr) << "gone with the setup window";
+  EXPECT_TRUE(MainWin().IsEnabled());
+  EXPECT_TRUE(MainWin().IsActive());
+
+  OpenSetup();
+  ClickAdd();
+  EXPECT_TRUE(EditWin().IsVisible());
+  EXPECT_TRUE(EditWin().IsActive());
+  EXPECT_EQ(EditWin().Owner(), &SetupWin().Frame());
+  EXPECT_EQ(EditWin().Caption(), "Add an entry");
+  TypeEntry(Entry("Added", "Cat 1", "http://added.test/"));
+  Ok();
+  EXPECT_EQ(record.Catalogue.EngineCount, 4);
+  EXPECT_TRUE(SetupWin().IsEnabled());
+  EXPECT_TRUE(SetupWin().IsActive());
+  Done();
+  EXPECT_TRUE(MainWin().IsEnabled());
+  EXPECT_TRUE(MainWin().IsActive());
+}
+
 TEST_F(EditLogic, LogoPickerDrivesTheDialogAndCancellingChangesNothing) {
   const std::string logo = folder.WriteLogo("pick.bmp", {1, 2, 3});
   folder.WriteFile(folder.Path() + "/logo/not-a-picture.bmp", "hello");

@@ -28,6 +28,15 @@ ui::conformance::ToolkitHarness FakeHarness() {
       [](ui::Toolkit&, ui::BuiltWindow& window, const std::string& button) {
         dynamic_cast<FakeWindow&>(window).Fake<FakeButton>(button).UserClick();
       },
+      [](ui::Toolkit&, ui::Window& window) {
+        auto& fake = dynamic_cast<FakeWindow&>(window);
+        fake.UserMinimize();
+        return fake.IsMinimized();
+      },
+      [](ui::Toolkit&, ui::BuiltWindow& window, const std::string& list, int passed_over) {
+        dynamic_cast<FakeWindow&>(window).Fake<FakeDropList>(list).UserDismiss(passed_over);
+        return true;
+      },
   };
 }
 

@@ -1,6 +1,8 @@
 // The cases every toolkit passes, run on the Qt toolkit.
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QTest>
 #include <memory>
@@ -23,6 +25,24 @@ ui::conformance::ToolkitHarness QtHarness() {
       [](ui::Toolkit&, ui::BuiltWindow& window, const std::string& button) {
         auto* widget = Child<QAbstractButton>(&WidgetOf(window.Frame()), button.c_str());
         if (widget != nullptr) QTest::mouseClick(widget, Qt::LeftButton);
+      },
+      [](ui::Toolkit&, ui::Window& window) {
+        QWidget& widget = WidgetOf(window);
+        widget.showMinimized();
+        return QTest::qWaitFor([&] { return widget.isMinimized(); });
+      },
+      // The open list's line follows the pointer.
+      [](ui::Toolkit&, ui::BuiltWindow& window, const std::string& list, int passed_over) {
+        auto* combo = Child<QComboBox>(&WidgetOf(window.Frame()), list.c_str());
+        if (combo == nullptr) return false;
+        combo->showPopup();
+        QAbstractItemView* view = combo->view();
+        if (!QTest::qWaitForWindowExposed(view->window())) return false;
+        const QModelIndex line = combo->model()->index(passed_over, 0);
+        QTest::mouseMove(view->viewport(), view->visualRect(line).center());
+        const bool passed = QTest::qWaitFor([&] { return view->currentIndex() == line; });
+        QTest::keyClick(view, Qt::Key_Escape);
+        return QTest::qWaitFor([&] { return !view->isVisible(); }) && passed;
       },
   };
 }

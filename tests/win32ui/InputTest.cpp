@@ -15,30 +15,6 @@ namespace {
 
 using Input = ToolkitTest;
 
-HWND ComboList(HWND combo) {
-  COMBOBOXINFO info{};
-  info.cbSize = sizeof(info);
-  GetComboBoxInfo(combo, &info);
-  return info.hwndList;
-}
-
-// The middle of line `index` of a combo box's open list, on the screen.
-POINT ListLine(HWND combo, int index) {
-  HWND list = ComboList(combo);
-  RECT line{};
-  SendMessageW(list, LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&line));
-  MapWindowPoints(list, nullptr, reinterpret_cast<POINT*>(&line), 2);
-  return Middle(line);
-}
-
-// The drop-down button at the right end of a combo box.
-POINT DropButton(HWND combo) {
-  const RECT box = ScreenRect(combo);
-  return POINT{box.right - 6, (box.top + box.bottom) / 2};
-}
-
-bool ListOpen(HWND combo) { return SendMessageW(combo, CB_GETDROPPEDSTATE, 0, 0) != 0; }
-
 TEST_F(Input, DropListReportsEachPickByMouseOrKeyboardAndNothingFromCode) {
   Win32BuiltWindow& main = BuildShown(MainWindowLayout());
   auto& list = main.Get<DropList>("cat_combo");
@@ -64,6 +40,60 @@ TEST_F(Input, DropListReportsEachPickByMouseOrKeyboardAndNothingFromCode) {
   list.SetCurrent(0);
   Pump();
   EXPECT_EQ(picks.size(), 2u);
+}
+
+// Closing the list without a choice after the pointer passed over another
+// line, by Escape or by a click outside, shows the line it showed before and
+// runs no handler.
+TEST_F(Input, DropListClosedWithoutAChoiceShowsItsLineAgain) {
+  Win32BuiltWindow& main = BuildShown(MainWindowLayout());
+  auto& list = main.Get<DropList>("cat_combo");
+  for (const char* line : {"News", "Reference", "Web"}) list.Add(line);
+  int picks = 0;
+  list.OnUserChoice([&] { ++picks; });
+  HWND combo = HandleOf(main, "cat_combo");
+  const POINT outside = Middle(ScreenRect(HandleOf(main, "Label2")));
+  for (const bool by_escape : {true, false}) {
+    SCOPED_TRACE(by_escape ? "Escape" : "click outside");
+    list.SetCurrent(0);
+    Click(DropButton(combo));
+    ASSERT_TRUE(PumpUntil([&] { return ListOpen(combo); }));
+    MovePointer(ListLine(combo, 2));
+    ASSERT_TRUE(PumpUntil([&] { return SendMessageW(ComboList(combo), LB_GETCURSEL, 0, 0) == 2; }));
+    if (by_escape) {
+      PressKey(VK_ESCAPE);
+    } else {
+      Click(outside);
+    }
+    ASSERT_TRUE(PumpUntil([&] { return !ListOpen(combo); }));
+    Pump();
+    EXPECT_EQ(list.Current(), 0);
+    EXPECT_EQ(picks, 0);
+    Pump(500ms);  // past the double-click time
+  }
+}
+
+// Lines passed with the arrow keys in the open list are reported as picked;
+// closing it with Escape then goes back to the line it opened on, and that is
+// reported too: the handler has run for what the list shows.
+TEST_F(Input, DropListReportsTheLineItGoesBackToAfterArrowKeys) {
+  Win32BuiltWindow& main = BuildShown(MainWindowLayout());
+  auto& list = main.Get<DropList>("cat_combo");
+  for (const char* line : {"News", "Reference", "Web"}) list.Add(line);
+  list.SetCurrent(0);
+  std::vector<int> picks;
+  list.OnUserChoice([&] { picks.push_back(list.Current()); });
+  HWND combo = HandleOf(main, "cat_combo");
+  list.Focus();
+  PressKey(VK_F4);
+  ASSERT_TRUE(PumpUntil([&] { return ListOpen(combo); }));
+  PressKey(VK_DOWN);
+  Pump(300ms);
+  PressKey(VK_ESCAPE);
+  ASSERT_TRUE(PumpUntil([&] { return !ListOpen(combo); }));
+  Pump();
+  EXPECT_EQ(list.Current(), 0);
+  EXPECT_EQ(picks, (std::vector<int>{1, 0}));
 }
 
 struct EnterCase {

@@ -34,6 +34,28 @@ POINT Middle(const RECT& rect) {
   return POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
 }
 
+HWND ComboList(HWND combo) {
+  COMBOBOXINFO info{};
+  info.cbSize = sizeof(info);
+  GetComboBoxInfo(combo, &info);
+  return info.hwndList;
+}
+
+POINT ListLine(HWND combo, int index) {
+  HWND list = ComboList(combo);
+  RECT line{};
+  SendMessageW(list, LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&line));
+  MapWindowPoints(list, nullptr, reinterpret_cast<POINT*>(&line), 2);
+  return Middle(line);
+}
+
+POINT DropButton(HWND combo) {
+  const RECT box = ScreenRect(combo);
+  return POINT{box.right - 6, (box.top + box.bottom) / 2};
+}
+
+bool ListOpen(HWND combo) { return SendMessageW(combo, CB_GETDROPPEDSTATE, 0, 0) != 0; }
+
 namespace {
 
 INPUT MouseInput(POINT screen, DWORD flags) {

@@ -33,6 +33,13 @@ Win32BuiltWindow& Win32Of(BuiltWindow& window);
 RECT ScreenRect(HWND window);
 POINT Middle(const RECT& rect);
 
+// A combo box's drop-down list window; the middle of its line `index` on the
+// screen; its drop-down button; whether the list is open.
+HWND ComboList(HWND combo);
+POINT ListLine(HWND combo, int index);
+POINT DropButton(HWND combo);
+bool ListOpen(HWND combo);
+
 // Real input, as the system's input queue receives it from the devices.
 void MovePointer(POINT screen);
 void Click(POINT screen, bool twice = false);

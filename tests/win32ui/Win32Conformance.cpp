@@ -17,6 +17,27 @@ conformance::ToolkitHarness Win32Harness() {
       [](Toolkit&, BuiltWindow& window, const std::string& button) {
         SendMessageW(Win32Of(window).ControlHandle(button), BM_CLICK, 0, 0);
       },
+      // The minimize command of the window's system menu, as its frame gives it.
+      [](Toolkit& toolkit, Window& window) {
+        HWND handle = dynamic_cast<TopLevelWindow&>(window).Handle();
+        PostMessageW(handle, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+        return PumpUntil(dynamic_cast<Win32Toolkit&>(toolkit),
+                         [handle] { return IsIconic(handle) != FALSE; });
+      },
+      // Real input: a click on the drop-down button, the pointer over the
+      // line, then Escape.
+      [](Toolkit& toolkit, BuiltWindow& window, const std::string& list, int passed_over) {
+        auto& win32 = dynamic_cast<Win32Toolkit&>(toolkit);
+        HWND combo = Win32Of(window).ControlHandle(list);
+        Click(DropButton(combo));
+        if (!PumpUntil(win32, [combo] { return ListOpen(combo); })) return false;
+        MovePointer(ListLine(combo, passed_over));
+        HWND lines = ComboList(combo);
+        const bool passed = PumpUntil(
+            win32, [&] { return SendMessageW(lines, LB_GETCURSEL, 0, 0) == passed_over; });
+        PressKey(VK_ESCAPE);
+        return PumpUntil(win32, [combo] { return !ListOpen(combo); }) && passed;
+      },
   };
 }
 

@@ -25,15 +25,21 @@ MainWindow& WindowSet::Main() {
 
 SetupWindow& WindowSet::Setup() {
   retired_setup_.clear();
+  if (setup_ && setup_->Frame().IsGone()) DestroySetup();
   if (!setup_) setup_ = std::make_unique<SetupWindow>(*this);
   return *setup_;
 }
 
+bool WindowSet::HasSetup() const { return setup_ && !setup_->Frame().IsGone(); }
+
 EditWindow& WindowSet::Edit() {
   retired_edit_.clear();
+  if (edit_ && edit_->Frame().IsGone()) DestroyEdit();
   if (!edit_) edit_ = std::make_unique<EditWindow>(*this);
   return *edit_;
 }
+
+bool WindowSet::HasEdit() const { return edit_ && !edit_->Frame().IsGone(); }
 
 void WindowSet::DestroySetup() {
   if (!setup_) return;

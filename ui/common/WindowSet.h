@@ -21,8 +21,9 @@ class EditWindow;
 
 // The program's three windows over one toolkit. The setup window and the
 // editor are created on first need and afterwards hidden rather than
-// destroyed; the system's close command destroys them and the next need
-// creates them anew.
+// destroyed; the system's close command destroys them, and the editor goes
+// with the setup window that owns it. A window that is gone is never handed
+// out: the next need creates it anew.
 class WindowSet : public SetupControls {
  public:
   WindowSet(ProgramRecord& record, ui::Toolkit& toolkit, Services services);
@@ -35,9 +36,9 @@ class WindowSet : public SetupControls {
 
   MainWindow& Main();
   SetupWindow& Setup();  // created hidden, its load routine run, when missing
-  bool HasSetup() const { return setup_ != nullptr; }
+  bool HasSetup() const;
   EditWindow& Edit();
-  bool HasEdit() const { return edit_ != nullptr; }
+  bool HasEdit() const;
 
   // After a system close command: the window goes once its handler has
   // returned; the next need creates it anew.

@@ -153,7 +153,8 @@ struct PixelRect {
 };
 
 // A top-level window. Sizes and places are outer pixels, frame and caption
-// included, as a window is placed on the desktop.
+// included, as a window is placed on the desktop; a minimized window gives
+// the place and size it comes back to.
 class Window {
  public:
   virtual ~Window() = default;
@@ -166,14 +167,23 @@ class Window {
   virtual bool IsActive() const = 0;
   virtual void SetCaption(const std::string& caption) = 0;
   virtual std::string Caption() const = 0;
+  // Above other programs' windows or back among them; the windows it owns
+  // follow, and so do the windows they own.
   virtual void SetOnTop(bool on_top) = 0;
   virtual bool OnTop() const = 0;
   virtual void MoveTo(PixelPoint place) = 0;
   virtual PixelPoint Position() const = 0;
   virtual void SetOuterSize(int width, int height) = 0;
   virtual PixelRect OuterRect() const = 0;
-  // Stays above `owner` and out of the task bar.
+  // Stays above `owner`, out of the task bar, and on top while `owner` is.
+  // The owner's destruction (its disposal, once the handler that let it go
+  // has returned) destroys this window with it, shown or hidden, and the
+  // windows it owns in turn.
   virtual void SetOwner(Window* owner) = 0;
+  // Destroyed by the system other than by Dispose, with its owner: it shows
+  // no more and is never reported active; only its disposal is left, and a
+  // new need builds a new window.
+  virtual bool IsGone() const = 0;
   // The system's close command (close box, Alt+F4, the session): the window
   // stays unless the handler lets it go.
   virtual void OnCloseCommand(std::function<void()> handler) = 0;

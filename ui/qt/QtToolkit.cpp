@@ -84,6 +84,14 @@ void QtToolkit::Forget(QtWindow* window) {
   windows_.erase(std::remove(windows_.begin(), windows_.end(), window), windows_.end());
 }
 
+std::vector<QtWindow*> QtToolkit::OwnedBy(const QtWindow* owner) const {
+  std::vector<QtWindow*> owned;
+  for (QtWindow* window : windows_) {
+    if (window != owner && window->Owner() == owner) owned.push_back(window);
+  }
+  return owned;
+}
+
 std::vector<ui::PixelRect> QtToolkit::ScreenAreas() const {
   std::vector<ui::PixelRect> areas;
   QScreen* primary = QGuiApplication::primaryScreen();

@@ -36,8 +36,10 @@ class QtToolkit : public QObject, public ui::Toolkit {
   // its close routine: for start-up measurements and robustness runs.
   void EndAfterFirstPaint() { end_after_first_paint_ = true; }
 
-  // A built window going away.
+  // A built window going away; the windows it owns go with it.
   void Forget(QtWindow* window);
+  // The built windows `owner` owns.
+  std::vector<QtWindow*> OwnedBy(const QtWindow* owner) const;
 
   // The window system's focus window is now `focus` (null: none of the
   // program's windows).

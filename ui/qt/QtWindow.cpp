@@ -113,7 +113,11 @@ QtWindow::QtWindow(QtToolkit& toolkit, const ui::WindowLayout& layout)
 }
 
 QtWindow::~QtWindow() {
-  if (toolkit_) toolkit_->Forget(this);
+  if (toolkit_) {
+    toolkit_->Forget(this);
+    // As on Windows, the windows it owns are destroyed with it.
+    for (QtWindow* owned : toolkit_->OwnedBy(this)) owned->TakeDown();
+  }
   // The handlers belong to the window logic, which goes with this window:
   // nothing the widgets do while they are taken down may reach it.
   for (QObject* child : findChildren<QObject*>()) child->blockSignals(true);
@@ -320,6 +324,7 @@ void QtWindow::OnHover(std::function<void(const std::string&)> handler) {
 // --- the window --------------------------------------------------------------
 
 void QtWindow::Show() {
+  if (gone_) return;
   ApplyOwner();
   show();
   raise();
@@ -335,6 +340,7 @@ void QtWindow::SetEnabled(bool enabled) { setEnabled(enabled); }
 bool QtWindow::IsEnabled() const { return isEnabled(); }
 
 void QtWindow::Activate() {
+  if (gone_) return;
   // The window system tells of a change of focus only: a window that holds
   // the focus already is reported here, so its activation still counts.
   const bool had_focus =
@@ -353,6 +359,9 @@ std::string QtWindow::Caption() const { return windowTitle().toStdString(); }
 // The flag goes to the existing native window: re-creating it would take the
 // window away from under the user and lose the focus.
 void QtWindow::SetOnTop(bool on_top) {
+  if (toolkit_) {
+    for (QtWindow* owned : toolkit_->OwnedBy(this)) owned->SetOnTop(on_top);
+  }
   Qt::WindowFlags flags = windowFlags();
   if (flags.testFlag(Qt::WindowStaysOnTopHint) == on_top) return;
   flags.setFlag(Qt::WindowStaysOnTopHint, on_top);
@@ -431,7 +440,19 @@ ui::PixelRect QtWindow::OuterRect() const {
 
 void QtWindow::SetOwner(ui::Window* owner) {
   owner_ = dynamic_cast<QtWindow*>(owner);
+  if (owner_ && owner_->IsGone()) owner_ = nullptr;
+  if (owner_) SetOnTop(owner_->OnTop());
   if (isVisible()) ApplyOwner();
+}
+
+void QtWindow::TakeDown() {
+  if (gone_) return;
+  gone_ = true;
+  hide();
+  if (toolkit_) {
+    toolkit_->Forget(this);
+    for (QtWindow* owned : toolkit_->OwnedBy(this)) owned->TakeDown();
+  }
 }
 
 // Kept above its owner, which it belongs to.

@@ -52,10 +52,13 @@ class QtWindow : public QWidget, public ui::BuiltWindow, public ui::Window {
   void SetOuterSize(int width, int height) override;
   ui::PixelRect OuterRect() const override;
   void SetOwner(ui::Window* owner) override;
+  bool IsGone() const override { return gone_; }
   void OnCloseCommand(std::function<void()> handler) override { on_close_ = std::move(handler); }
 
   // The toolkit has let go of the window; it is deleted once back in the loop.
   void MarkDisposed() { disposed_ = true; }
+  // Its owner is gone, and so is it; the object stays until it is disposed of.
+  void TakeDown();
   // The window it stays above; null for none.
   QtWindow* Owner() const { return owner_; }
 
@@ -79,6 +82,7 @@ class QtWindow : public QWidget, public ui::BuiltWindow, public ui::Window {
   QPointer<QtWindow> owner_;
   std::function<void()> on_close_;
   bool disposed_ = false;
+  bool gone_ = false;
   std::optional<QPoint> frame_asked_;  // not yet confirmed by the window system
 };
 

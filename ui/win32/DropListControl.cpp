@@ -39,9 +39,36 @@ void DropListControl::SetCurrent(int index) {
 std::vector<HWND> DropListControl::Parts() const { return ComboParts(window_); }
 
 // The system tells of a change of the selection only when the user makes it:
-// a click in the open list, the arrow keys, or a typed initial.
+// a click in the open list, the arrow keys, or a typed initial. A list closed
+// without a choice may still show the line the pointer last passed over, with
+// no report: the line it opened on is shown again, and the handler runs for
+// it when it last ran for another.
 void DropListControl::Command(int code) {
-  if (code == CBN_SELCHANGE && on_choice_) on_choice_();
+  switch (code) {
+    case CBN_DROPDOWN:
+      opened_on_ = handled_ = Current();
+      cancelled_ = false;
+      break;
+    case CBN_SELCHANGE:
+      Choice();
+      break;
+    case CBN_SELENDCANCEL:
+      cancelled_ = true;
+      break;
+    case CBN_CLOSEUP:
+      if (!cancelled_) break;
+      cancelled_ = false;
+      if (Current() != opened_on_) SetCurrent(opened_on_);
+      if (handled_ != opened_on_) Choice();
+      break;
+    default:
+      break;
+  }
+}
+
+void DropListControl::Choice() {
+  handled_ = Current();
+  if (on_choice_) on_choice_();
 }
 
 }  // namespace fendrel::ui::win32

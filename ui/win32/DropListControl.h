@@ -25,7 +25,14 @@ class DropListControl : public WindowControl<DropList> {
 
  private:
   using WindowControl::WindowControl;
+  void Choice();
+
   std::function<void()> on_choice_;
+  // While the list is open: the line shown when it opened, the line the
+  // handler last ran for, and whether it is closing without a choice.
+  int opened_on_ = -1;
+  int handled_ = -1;
+  bool cancelled_ = false;
 };
 
 }  // namespace fendrel::ui::win32

@@ -26,6 +26,27 @@ std::vector<HWND> OwnedWindows(HWND owner) {
   return search.second;
 }
 
+bool IsOnTop(HWND window) { return (GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; }
+
+void SetOwnerOf(HWND window, HWND owner) {
+  SetWindowLongPtrW(window, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner));
+}
+
+// Puts the window on top or back among the others, and the windows it owns
+// with it. Wine puts the windows a window owns (hidden ones too) on top and
+// the window after them, where it does not become topmost, and leaves them
+// on top when it goes back: each is placed while it owns none.
+void PlaceOnTop(HWND window, bool on_top) {
+  const std::vector<HWND> owned = OwnedWindows(window);
+  for (HWND each : owned) SetOwnerOf(each, nullptr);
+  SetWindowPos(window, on_top ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+               SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  for (HWND each : owned) {
+    PlaceOnTop(each, on_top);
+    SetOwnerOf(each, window);
+  }
+}
+
 }  // namespace
 
 void TopLevelWindow::Show() {
@@ -47,31 +68,17 @@ void TopLevelWindow::Activate() {
   SetActiveWindow(window_);
 }
 
-bool TopLevelWindow::IsActive() const { return GetActiveWindow() == window_; }
+bool TopLevelWindow::IsActive() const { return window_ != nullptr && GetActiveWindow() == window_; }
 
 void TopLevelWindow::SetCaption(const std::string& caption) { SetTextOf(window_, caption); }
 
 std::string TopLevelWindow::Caption() const { return TextOf(window_); }
 
 void TopLevelWindow::SetOnTop(bool on_top) {
-  HWND after = on_top ? HWND_TOPMOST : HWND_NOTOPMOST;
-  constexpr UINT kFlags = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
-  SetWindowPos(window_, after, 0, 0, 0, 0, kFlags);
-  if (OnTop() == on_top) return;
-  // Wine puts the windows this one owns (hidden ones too) on top and this
-  // one after them, where it does not become topmost: placed while it owns
-  // none, it does.
-  std::vector<HWND> owned = OwnedWindows(window_);
-  for (HWND window : owned) SetWindowLongPtrW(window, GWLP_HWNDPARENT, 0);
-  SetWindowPos(window_, after, 0, 0, 0, 0, kFlags);
-  for (HWND window : owned) {
-    SetWindowLongPtrW(window, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(window_));
-  }
+  if (window_ != nullptr) PlaceOnTop(window_, on_top);
 }
 
-bool TopLevelWindow::OnTop() const {
-  return (GetWindowLongW(window_, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
-}
+bool TopLevelWindow::OnTop() const { return window_ != nullptr && IsOnTop(window_); }
 
 void TopLevelWindow::MoveTo(PixelPoint place) {
   SetWindowPos(window_, nullptr, place.x, place.y, 0, 0, SWP_NOSIZE | kKeepZOrder);
@@ -86,17 +93,36 @@ void TopLevelWindow::SetOuterSize(int width, int height) {
   SetWindowPos(window_, nullptr, 0, 0, width, height, SWP_NOMOVE | kKeepZOrder);
 }
 
+// A minimized window stands far off the screen; the place it comes back to
+// is kept in work-area coordinates, which start at the monitor's work area.
 PixelRect TopLevelWindow::OuterRect() const {
   RECT outer{};
-  GetWindowRect(window_, &outer);
+  WINDOWPLACEMENT placement{};
+  placement.length = sizeof(placement);
+  if (IsIconic(window_) && GetWindowPlacement(window_, &placement)) {
+    outer = placement.rcNormalPosition;
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof(monitor);
+    const bool tool_window = (GetWindowLongW(window_, GWL_EXSTYLE) & WS_EX_TOOLWINDOW) != 0;
+    if (!tool_window &&
+        GetMonitorInfoW(MonitorFromRect(&outer, MONITOR_DEFAULTTOPRIMARY), &monitor)) {
+      OffsetRect(&outer, monitor.rcWork.left - monitor.rcMonitor.left,
+                 monitor.rcWork.top - monitor.rcMonitor.top);
+    }
+  } else {
+    GetWindowRect(window_, &outer);
+  }
   return PixelRect{outer.left, outer.top, outer.right - outer.left, outer.bottom - outer.top};
 }
 
-// An owned window stays above its owner and out of the task bar.
+// An owned window stays above its owner, out of the task bar, and on top
+// while the owner is.
 void TopLevelWindow::SetOwner(Window* owner) {
+  if (window_ == nullptr) return;
   auto* top = dynamic_cast<TopLevelWindow*>(owner);
-  HWND handle = top != nullptr ? top->Handle() : default_owner_;
-  SetWindowLongPtrW(window_, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(handle));
+  if (top != nullptr && top->IsGone()) top = nullptr;
+  SetOwnerOf(window_, top != nullptr ? top->Handle() : default_owner_);
+  if (top != nullptr && top->OnTop() != OnTop()) PlaceOnTop(window_, top->OnTop());
 }
 
 void TopLevelWindow::CloseCommand() {

@@ -31,10 +31,13 @@ class TopLevelWindow : public Window {
   void SetOuterSize(int width, int height) override;
   PixelRect OuterRect() const override;
   void SetOwner(Window* owner) override;
+  bool IsGone() const override { return window_ == nullptr; }
   void OnCloseCommand(std::function<void()> handler) override { on_close_ = std::move(handler); }
 
   HWND Handle() const { return window_; }
   void CloseCommand();
+  // The system has destroyed the window: its handle names nothing now.
+  void Gone() { window_ = nullptr; }
 
  private:
   HWND window_;

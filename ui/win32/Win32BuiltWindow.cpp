@@ -80,8 +80,21 @@ Win32BuiltWindow::Win32BuiltWindow(Win32Toolkit& toolkit, const WindowLayout& la
 
 Win32BuiltWindow::~Win32BuiltWindow() {
   toolkit_.Unregister(*this);
+  if (root_ == nullptr) return;
   SetWindowLongPtrW(root_, GWLP_USERDATA, 0);
   DestroyWindow(root_);
+}
+
+// Destroyed by the system: its owner went. The handles name nothing now, and
+// may name another window later.
+void Win32BuiltWindow::Destroyed() {
+  toolkit_.Unregister(*this);
+  SetWindowLongPtrW(root_, GWLP_USERDATA, 0);
+  root_ = nullptr;
+  frame_.Gone();
+  by_window_.clear();
+  names_.clear();
+  containers_.clear();
 }
 
 Control* Win32BuiltWindow::Find(std::string_view name) {
@@ -399,13 +412,16 @@ LRESULT Win32BuiltWindow::HandleRoot(UINT message, WPARAM wparam, LPARAM lparam)
         saved_focus_ = focus != nullptr && IsChild(root_, focus) ? focus : nullptr;
         break;
       }
-      toolkit_.WindowActivated(frame_);
+      // The focus comes back first; the activation routine that runs on the
+      // report may put it elsewhere, and that is where it stays.
       if (saved_focus_ != nullptr && IsWindow(saved_focus_) && IsChild(root_, saved_focus_) &&
           !IsIconic(root_)) {
         SetFocus(saved_focus_);
-        return 0;
+      } else {
+        DefWindowProcW(root_, message, wparam, lparam);
       }
-      break;
+      toolkit_.WindowActivated(frame_);
+      return 0;
     case WM_ACTIVATEAPP:
       if (wparam == FALSE) toolkit_.ApplicationDeactivated();
       break;
@@ -428,6 +444,11 @@ LRESULT CALLBACK Win32BuiltWindow::RootProc(HWND window, UINT message, WPARAM wp
                                             LPARAM lparam) {
   auto* built = reinterpret_cast<Win32BuiltWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
   if (built == nullptr) return DefWindowProcW(window, message, wparam, lparam);
+  // The window's own destruction clears the link first; this is the system's.
+  if (message == WM_NCDESTROY) {
+    built->Destroyed();
+    return DefWindowProcW(window, message, wparam, lparam);
+  }
   return built->HandleRoot(message, wparam, lparam);
 }
 

@@ -50,6 +50,7 @@ class Win32BuiltWindow : public BuiltWindow, private ParentMessages {
   bool Colour(UINT message, HDC dc, HWND from, LRESULT& result);
   ChildControl* ControlOf(HWND window) const;
   LRESULT DefaultButton() const;
+  void Destroyed();
 
   void CreateControl(const ControlLayout& control, int id);
   void GroupOptionButtons();
