@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "UiTestSupport.h"
+#include "ui/edit/EditLayout.h"
 
 namespace fendrel::testing {
 namespace {
@@ -243,6 +244,24 @@ TEST_F(QtToolkitTest, CloseCommandClosesOnlyWhatTheHandlerLetsGo) {
   ASSERT_FALSE(gone.isNull()) << "deleted only once back in the loop";
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(gone.isNull());
+}
+
+// A text longer than its box shows its end, the file name of a long path.
+TEST_F(QtToolkitTest, ALongTextShowsItsEnd) {
+  std::unique_ptr<ui::BuiltWindow> edit = toolkit.Build(EditWindowLayout());
+  const std::string path =
+      "/home/somebody/a folder with a long name/another one/logo/duckduckgo.bmp";
+  edit->Get<ui::TextBox>("pic_path").SetText(path);
+  QWidget& window = WidgetOf(edit->Frame());
+  edit->Frame().Show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  auto* box = Child<QLineEdit>(&window, "pic_path");
+  ASSERT_GT(box->fontMetrics().horizontalAdvance(box->text()), box->width());
+  EXPECT_EQ(box->cursorPosition(), static_cast<int>(box->text().size()));
+  const QRect cursor = box->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+  EXPECT_GT(cursor.left(), box->width() / 2);
+  EXPECT_LT(cursor.left(), box->width());
+  edit.reset();
 }
 
 TEST_F(QtToolkitTest, TheActiveWindowIsReportedDialogsAreNot) {

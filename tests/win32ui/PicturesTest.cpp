@@ -137,6 +137,25 @@ TEST_F(Pictures, ControlsShowTheirDescribedColours) {
   EXPECT_GT(version.Count(RGB(255, 255, 0)), 0);
 }
 
+// A text longer than its box shows its end, the file name of a long path.
+TEST_F(Pictures, ALongTextShowsItsEnd) {
+  Win32BuiltWindow& edit = Build(EditWindowLayout());
+  const std::string path =
+      "C:\\Program Files\\A folder with a long name\\another one\\logo\\duckduckgo.bmp";
+  edit.Get<TextBox>("pic_path").SetText(path);
+  edit.Frame().Show();
+  PumpUntil([&] { return edit.Frame().IsActive(); });
+  Pump();
+  HWND box = HandleOf(edit, "pic_path");
+  EXPECT_GT(SendMessageW(box, EM_GETFIRSTVISIBLELINE, 0, 0), 0);
+  const LRESULT last = SendMessageW(box, EM_POSFROMCHAR, path.size() - 1, 0);
+  RECT client{};
+  GetClientRect(box, &client);
+  const int x = static_cast<short>(LOWORD(last));
+  EXPECT_GE(x, 0);
+  EXPECT_LT(x, client.right);
+}
+
 }  // namespace
 
 }  // namespace fendrel::ui::win32::test

@@ -69,6 +69,7 @@ class ChoiceBox : public virtual Control {
 class TextBox : public virtual Control {
  public:
   virtual std::string Text() const = 0;
+  // The cursor goes after the text, so a text longer than the box shows its end.
   virtual void SetText(const std::string& text) = 0;
 };
 

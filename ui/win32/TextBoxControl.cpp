@@ -17,6 +17,12 @@ std::unique_ptr<TextBoxControl> TextBoxControl::Create(const ControlSite& site) 
 
 std::string TextBoxControl::Text() const { return TextOf(window_); }
 
-void TextBoxControl::SetText(const std::string& text) { SetTextOf(window_, text); }
+// The field would show the text's start with the cursor before it.
+void TextBoxControl::SetText(const std::string& text) {
+  SetTextOf(window_, text);
+  const int end = GetWindowTextLengthW(window_);
+  SendMessageW(window_, EM_SETSEL, static_cast<WPARAM>(end), end);
+  SendMessageW(window_, EM_SCROLLCARET, 0, 0);
+}
 
 }  // namespace fendrel::ui::win32
