@@ -15,6 +15,7 @@
 
 #include "UiTestSupport.h"
 #include "ui/edit/EditLayout.h"
+#include "ui/setup/SetupLayout.h"
 
 namespace fendrel::testing {
 namespace {
@@ -244,6 +245,38 @@ TEST_F(QtToolkitTest, CloseCommandClosesOnlyWhatTheHandlerLetsGo) {
   ASSERT_FALSE(gone.isNull()) << "deleted only once back in the loop";
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(gone.isNull());
+}
+
+// Tab goes from the tab control through the controls of its page in front,
+// then on to Done, as the window is described; Shift+Tab goes back.
+TEST_F(QtToolkitTest, TabGoesThroughThePageInFrontBeforeDone) {
+  std::unique_ptr<ui::BuiltWindow> setup = toolkit.Build(SetupWindowLayout());
+  QWidget& window = WidgetOf(setup->Frame());
+  auto& tabs = setup->Get<ui::Tabs>("SSTab1");
+  tabs.SetCurrent(0);
+  setup->Frame().Show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  tabs.Focus();
+  // The designed control the focus is in.
+  const auto focused = [&] {
+    for (QWidget* at = QApplication::focusWidget(); at != nullptr; at = at->parentWidget()) {
+      if (setup->Layout().Find(Utf8(at->objectName())) != nullptr) return Utf8(at->objectName());
+    }
+    return std::string("?");
+  };
+  const auto walk = [&](Qt::Key key) {
+    std::vector<std::string> visited;
+    for (int i = 0; i < 7; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), key);
+      visited.push_back(focused());
+    }
+    return visited;
+  };
+  EXPECT_EQ(walk(Qt::Key_Tab),
+            (Strings{"E_list", "command3", "Command6", "Command7", "total", "Command4", "SSTab1"}));
+  EXPECT_EQ(walk(Qt::Key_Backtab),
+            (Strings{"Command4", "total", "Command7", "Command6", "command3", "E_list", "SSTab1"}));
+  setup.reset();
 }
 
 // A text longer than its box shows its end, the file name of a long path.

@@ -96,6 +96,47 @@ TEST_F(Input, DropListReportsTheLineItGoesBackToAfterArrowKeys) {
   EXPECT_EQ(picks, (std::vector<int>{1, 0}));
 }
 
+// Tab goes from the tab control through the controls of its page in front,
+// then on to Done, as the window is described; Shift+Tab goes back.
+TEST_F(Input, TabGoesThroughThePageInFrontBeforeDone) {
+  Win32BuiltWindow& setup = BuildShown(SetupWindowLayout());
+  HWND tab_control = HandleOf(setup, "SSTab1");
+  RECT engines{};
+  SendMessageW(tab_control, TCM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&engines));
+  MapWindowPoints(tab_control, nullptr, reinterpret_cast<POINT*>(&engines), 2);
+  Click(Middle(engines));
+  ASSERT_TRUE(PumpUntil([&] { return setup.Get<Tabs>("SSTab1").Current() == 0; }));
+  setup.Get<Tabs>("SSTab1").Focus();
+  const auto focused = [&] {
+    HWND focus = GetFocus();
+    for (const ControlLayout& control : setup.Layout().controls) {
+      HWND window = HandleOf(setup, control.name);
+      if (window == focus || IsChild(window, focus)) {
+        if (control.kind != Kind::Panel && control.kind != Kind::Frame) return control.name;
+      }
+    }
+    return std::string("?");
+  };
+  const auto walk = [&](bool back) {
+    std::vector<std::string> visited;
+    for (int i = 0; i < 7; ++i) {
+      const std::string before = focused();
+      if (back) {
+        PressKey(VK_TAB, {VK_SHIFT});
+      } else {
+        PressKey(VK_TAB);
+      }
+      PumpUntil([&] { return focused() != before; }, 1000ms);
+      visited.push_back(focused());
+    }
+    return visited;
+  };
+  EXPECT_EQ(walk(false), (std::vector<std::string>{"E_list", "command3", "Command6", "Command7",
+                                                   "total", "Command4", "SSTab1"}));
+  EXPECT_EQ(walk(true), (std::vector<std::string>{"Command4", "total", "Command7", "Command6",
+                                                  "command3", "E_list", "SSTab1"}));
+}
+
 struct EnterCase {
   const char* what;
   std::vector<WORD> held;

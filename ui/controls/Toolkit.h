@@ -17,7 +17,9 @@ class FileDialog;
 namespace fendrel::ui {
 
 // A window a toolkit built from its description: the window and its controls
-// under their designed names.
+// under their designed names. The Tab key visits the controls in the order
+// described, a container's controls right after it; after a tab control come
+// those of its page in front.
 class BuiltWindow {
  public:
   virtual ~BuiltWindow() = default;

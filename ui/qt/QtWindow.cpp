@@ -99,6 +99,7 @@ QtWindow::QtWindow(QtToolkit& toolkit, const ui::WindowLayout& layout)
   setFixedSize(client.size());
 
   for (const ui::ControlLayout& control : layout_.controls) Build(control);
+  OrderTabStops();
 
   QSet<QString> names;
   for (const ui::ControlLayout& control : layout_.controls) names.insert(FromUtf8(control.name));
@@ -310,6 +311,25 @@ int QtWindow::Room(const ui::ControlLayout& control, int gap) const {
 int QtWindow::ContainerWidth(const ui::ControlLayout& control) const {
   const ui::ControlLayout* container = layout_.Find(control.container);
   return Pixels(container != nullptr ? container->rect : layout_.client).width();
+}
+
+// The widgets are in the focus chain in the order they were made, which puts
+// a tab page's controls after everything that follows the tab control in the
+// description; the chain is laid again in the described order, with a
+// container's controls right after it. Pages not in front are skipped by Tab
+// as hidden.
+void QtWindow::OrderTabStops() {
+  std::vector<QWidget*> order;
+  const std::function<void(const std::string&)> add = [&](const std::string& container) {
+    for (const ui::ControlLayout& control : layout_.controls) {
+      if (control.container != container) continue;
+      QWidget* widget = controls_.at(control.name)->Widget();
+      if (widget->focusPolicy() & Qt::TabFocus) order.push_back(widget);
+      add(control.name);
+    }
+  };
+  add("");
+  for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
 ui::Control* QtWindow::Find(std::string_view name) {

@@ -72,6 +72,7 @@ class QtWindow : public QWidget, public ui::BuiltWindow, public ui::Window {
   int Room(const ui::ControlLayout& control, int gap) const;
   int ContainerWidth(const ui::ControlLayout& control) const;
   void ApplyOwner();
+  void OrderTabStops();
   void KeepFrameAsked();
   void RunCloseCommand();
 

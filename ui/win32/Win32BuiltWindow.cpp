@@ -367,6 +367,86 @@ bool Win32BuiltWindow::Colour(UINT message, HDC dc, HWND from, LRESULT& result) 
   return true;
 }
 
+namespace {
+
+// Shown, enabled, and inside no hidden or disabled container.
+bool Reachable(HWND window) {
+  if (!IsWindowVisible(window)) return false;
+  for (HWND at = window; at != nullptr; at = GetParent(at)) {
+    if (!IsWindowEnabled(at)) return false;
+    if ((GetWindowLongW(at, GWL_STYLE) & WS_CHILD) == 0) break;
+  }
+  return true;
+}
+
+// A named CALLBACK, not a lambda: 32-bit Windows calls it as stdcall.
+BOOL CALLBACK UnmarkDefault(HWND child, LPARAM) {
+  if ((SendMessageW(child, WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON) != 0) {
+    SendMessageW(child, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
+  }
+  return TRUE;
+}
+
+// As the dialog keys do: a push button that takes the focus is drawn as the
+// default button, and no other is.
+void MarkDefaultButton(HWND root, HWND focus) {
+  EnumChildWindows(root, &UnmarkDefault, 0);
+  if ((SendMessageW(focus, WM_GETDLGCODE, 0, 0) & DLGC_UNDEFPUSHBUTTON) != 0) {
+    SendMessageW(focus, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
+  }
+}
+
+}  // namespace
+
+void Win32BuiltWindow::AddTabStops(const std::string& container, int page,
+                                   std::vector<HWND>& stops) const {
+  for (const ControlLayout& control : layout_.controls) {
+    if (control.container != container || control.page != page) continue;
+    HWND window = ControlHandle(control.name);
+    if (window == nullptr) continue;
+    if ((GetWindowLongW(window, GWL_STYLE) & WS_TABSTOP) != 0 && Reachable(window)) {
+      stops.push_back(window);
+    }
+    if (control.kind == Kind::Tabs) {
+      const auto current = static_cast<int>(SendMessageW(window, TCM_GETCURSEL, 0, 0));
+      AddTabStops(control.name, current, stops);
+    } else if (control.kind == Kind::Frame || control.kind == Kind::Panel) {
+      AddTabStops(control.name, -1, stops);
+    }
+  }
+}
+
+// The system's order follows the windows' stacking, in which a tab page has
+// to lie above its tab control; the described order is kept here instead.
+bool Win32BuiltWindow::TabKey(const MSG& message) {
+  if (GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0) return false;
+  HWND focus = GetFocus();
+  if (focus != nullptr) {
+    const LRESULT wants =
+        SendMessageW(focus, WM_GETDLGCODE, message.wParam, reinterpret_cast<LPARAM>(&message));
+    if ((wants & (DLGC_WANTTAB | DLGC_WANTALLKEYS)) != 0) return false;
+  }
+  std::vector<HWND> stops;
+  AddTabStops("", -1, stops);
+  if (stops.empty()) return true;
+  const auto count = static_cast<int>(stops.size());
+  const bool back = GetKeyState(VK_SHIFT) < 0;
+  int at = -1;
+  for (int i = 0; i < count; ++i) {
+    if (focus != nullptr && (stops[i] == focus || IsChild(stops[i], focus))) at = i;
+  }
+  int next = back ? count - 1 : 0;
+  if (at >= 0) next = (at + (back ? count - 1 : 1)) % count;
+  HWND target = stops[static_cast<std::size_t>(next)];
+  // An edit field entered by Tab has its text selected, as the dialog keys do.
+  if ((SendMessageW(target, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) != 0) {
+    SendMessageW(target, EM_SETSEL, 0, -1);
+  }
+  SetFocus(target);
+  MarkDefaultButton(root_, target);
+  return true;
+}
+
 // Enter on a focused push button clicks it: the dialog keys ask the window
 // for its default button and press that.
 LRESULT Win32BuiltWindow::DefaultButton() const {

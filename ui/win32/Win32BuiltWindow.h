@@ -42,6 +42,9 @@ class Win32BuiltWindow : public BuiltWindow, private ParentMessages {
   std::string NameAt(POINT screen) const;
   // The pointer moved to a point of the screen over this window.
   void PointerAt(POINT screen);
+  // Moves the focus on for the Tab key in the described order; false when
+  // the key is the focused control's own.
+  bool TabKey(const MSG& message);
 
  private:
   static LRESULT CALLBACK RootProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
@@ -51,6 +54,7 @@ class Win32BuiltWindow : public BuiltWindow, private ParentMessages {
   ChildControl* ControlOf(HWND window) const;
   LRESULT DefaultButton() const;
   void Destroyed();
+  void AddTabStops(const std::string& container, int page, std::vector<HWND>& stops) const;
 
   void CreateControl(const ControlLayout& control, int id);
   void GroupOptionButtons();

@@ -130,6 +130,11 @@ void Win32Toolkit::Handle(MSG& message) {
     Quit();
     return;
   }
+  if (built != nullptr && message.message == WM_KEYDOWN && message.wParam == VK_TAB &&
+      built->TabKey(message)) {
+    DestroyDisposed();
+    return;
+  }
   if (built == nullptr || !IsDialogMessageW(built->Handle(), &message)) {
     TranslateMessage(&message);
     DispatchMessageW(&message);
