@@ -137,6 +137,67 @@ TEST_F(Pictures, ControlsShowTheirDescribedColours) {
   EXPECT_GT(version.Count(RGB(255, 255, 0)), 0);
 }
 
+// The one-pixel line just inside a control's edge.
+std::vector<POINT> Outline(const Capture& control) {
+  std::vector<POINT> line;
+  const int right = control.Width() - 2;
+  const int bottom = control.Height() - 2;
+  for (int x = 1; x <= right; ++x) {
+    line.push_back({x, 1});
+    line.push_back({x, bottom});
+  }
+  for (int y = 2; y < bottom; ++y) {
+    line.push_back({1, y});
+    line.push_back({right, y});
+  }
+  return line;
+}
+
+int CountOn(const Capture& control, const std::vector<POINT>& points, COLORREF colour) {
+  int count = 0;
+  for (const POINT& point : points) count += control.At(point.x, point.y) == colour ? 1 : 0;
+  return count;
+}
+
+// The focused list, keyword box or column list is outlined in its text
+// colour one pixel inside its edge, and only while it has the focus.
+TEST_F(Pictures, FocusedDarkControlsAreOutlinedInTheirTextColour) {
+  Win32BuiltWindow& main = BuildShown(MainWindowLayout());
+  main.Get<DropList>("cat_combo").Add("Web");
+  main.Get<DropList>("cat_combo").SetCurrent(0);
+  main.Get<KeywordBox>("Searchstring").SetText("weather");
+  Win32BuiltWindow& setup = BuildShown(SetupWindowLayout());
+  setup.Get<Tabs>("SSTab1").SetCurrent(0);
+  struct Case {
+    Win32BuiltWindow* window;
+    const char* control;
+    const char* elsewhere;
+    COLORREF text;
+  };
+  const Case cases[] = {
+      {&main, "cat_combo", "quit_button", RGB(0, 255, 255)},
+      {&main, "eng_combo", "quit_button", RGB(128, 255, 255)},
+      {&main, "Searchstring", "quit_button", RGB(255, 255, 0)},
+      {&setup, "E_list", "Command4", RGB(0, 255, 255)},
+  };
+  for (const Case& control : cases) {
+    SCOPED_TRACE(control.control);
+    control.window->Frame().Activate();
+    HWND handle = HandleOf(*control.window, control.control);
+    control.window->Find(control.control)->Focus();
+    ASSERT_TRUE(PumpUntil([&] { return control.window->Find(control.control)->HasFocus(); }));
+    Pump();
+    const Capture focused(handle, /*whole=*/true);
+    const std::vector<POINT> line = Outline(focused);
+    EXPECT_EQ(CountOn(focused, line, control.text), static_cast<int>(line.size()));
+
+    control.window->Find(control.elsewhere)->Focus();
+    Pump();
+    const Capture left(handle, /*whole=*/true);
+    EXPECT_LT(CountOn(left, line, control.text), static_cast<int>(line.size()) / 2);
+  }
+}
+
 // A text longer than its box shows its end, the file name of a long path.
 TEST_F(Pictures, ALongTextShowsItsEnd) {
   Win32BuiltWindow& edit = Build(EditWindowLayout());

@@ -139,11 +139,16 @@ Win32BuiltWindow& ToolkitTest::BuildShown(const WindowLayout& layout) {
 
 namespace fendrel::ui::win32::test {
 
-Capture::Capture(HWND window) {
-  RECT client{};
-  GetClientRect(window, &client);
-  width_ = client.right;
-  height_ = client.bottom;
+Capture::Capture(HWND window, bool whole) {
+  RECT area{};
+  if (whole) {
+    GetWindowRect(window, &area);
+    OffsetRect(&area, -area.left, -area.top);
+  } else {
+    GetClientRect(window, &area);
+  }
+  width_ = area.right;
+  height_ = area.bottom;
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
   info.bmiHeader.biWidth = width_;
@@ -152,7 +157,7 @@ Capture::Capture(HWND window) {
   info.bmiHeader.biBitCount = 32;
   info.bmiHeader.biCompression = BI_RGB;
   void* bits = nullptr;
-  HDC screen = GetDC(window);
+  HDC screen = whole ? GetWindowDC(window) : GetDC(window);
   HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
   HDC memory = CreateCompatibleDC(screen);
   HGDIOBJ old = SelectObject(memory, bitmap);

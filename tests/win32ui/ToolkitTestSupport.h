@@ -75,10 +75,11 @@ class ToolkitTest : public testing::Test {
 
 namespace fendrel::ui::win32::test {
 
-// The client area of a shown window as it is painted, pixel by pixel.
+// The client area of a shown window as it is painted, pixel by pixel; with
+// `whole`, the whole window, frame included, from its top left corner.
 class Capture {
  public:
-  explicit Capture(HWND window);
+  explicit Capture(HWND window, bool whole = false);
   int Width() const { return width_; }
   int Height() const { return height_; }
   COLORREF At(int x, int y) const;

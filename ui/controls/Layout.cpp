@@ -1,6 +1,27 @@
 #include "ui/controls/Layout.h"
 
+#include <algorithm>
+
 namespace fendrel::ui {
+
+bool HasFocusOutline(const ControlLayout& control) {
+  switch (control.kind) {
+    case Kind::DropList:
+    case Kind::KeywordBox:
+    case Kind::ChoiceBox:
+    case Kind::TextBox:
+    case Kind::ColumnList:
+      break;
+    default:
+      return false;
+  }
+  if (!control.background) return false;
+  const Rgb& back = *control.background;
+  // Lightness as hue, saturation and lightness measure it.
+  const int lightness =
+      (std::max({back.r, back.g, back.b}) + std::min({back.r, back.g, back.b})) / 2;
+  return lightness < 128;
+}
 
 const ControlLayout* WindowLayout::Find(const std::string& control_name) const {
   for (const ControlLayout& control : controls) {

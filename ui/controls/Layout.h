@@ -76,6 +76,10 @@ struct ControlLayout {
   int current = -1;                // the tab in front as created
 };
 
+// A dark list, keyword box or text box shows its focus as a line in its own
+// text colour around it: the toolkits' own focus marks are lost on it.
+bool HasFocusOutline(const ControlLayout& control);
+
 enum class WindowStyle {
   MainStrip,   // fixed single border, minimize button, no maximize; in the task bar
   ToolDialog,  // fixed dialog border, no control box; owned, not in the task bar

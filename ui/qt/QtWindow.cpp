@@ -59,22 +59,6 @@ QStringList Texts(const std::vector<std::string>& items) {
   return texts;
 }
 
-// The toolkit's focus frame, in the selection colour, cannot be seen on a
-// dark control that takes the focus: such a control gets a line in its own
-// text colour instead.
-bool WantsOutline(const ui::ControlLayout& control) {
-  switch (control.kind) {
-    case ui::Kind::DropList:
-    case ui::Kind::KeywordBox:
-    case ui::Kind::ChoiceBox:
-    case ui::Kind::TextBox:
-    case ui::Kind::ColumnList:
-      return control.background && ToColor(*control.background).lightness() < 128;
-    default:
-      return false;
-  }
-}
-
 bool IsCaption(const ui::ControlLayout& control) {
   return control.kind == ui::Kind::Label && !control.border &&
          control.caption.find('\n') == std::string::npos;
@@ -167,7 +151,7 @@ QtControl* QtWindow::Build(const ui::ControlLayout& control) {
   }
   if (!control.visible) widget->hide();
   if (!control.enabled) widget->setEnabled(false);
-  if (WantsOutline(control)) new FocusOutline(widget);
+  if (ui::HasFocusOutline(control)) new FocusOutline(widget);
   return controls_.at(control.name).get();
 }
 

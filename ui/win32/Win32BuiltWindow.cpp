@@ -10,6 +10,7 @@
 #include "ui/win32/ColumnListControl.h"
 #include "ui/win32/ContainerControl.h"
 #include "ui/win32/DropListControl.h"
+#include "ui/win32/FocusOutline.h"
 #include "ui/win32/ImageControl.h"
 #include "ui/win32/KeywordBoxControl.h"
 #include "ui/win32/LabelControl.h"
@@ -215,6 +216,9 @@ void Win32BuiltWindow::CreateControl(const ControlLayout& layout, int id) {
       (layout.kind == Kind::DropList || layout.kind == Kind::KeywordBox ||
        layout.kind == Kind::ChoiceBox)) {
     SetWindowTheme(window, L"", L"");
+  }
+  if (HasFocusOutline(layout)) {
+    AddFocusOutline(window, colours.text.value_or(GetSysColor(COLOR_WINDOWTEXT)));
   }
   names_[window] = layout.name;
   by_window_[window] = control.get();
