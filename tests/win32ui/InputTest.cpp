@@ -96,6 +96,35 @@ TEST_F(Input, DropListReportsTheLineItGoesBackToAfterArrowKeys) {
   EXPECT_EQ(picks, (std::vector<int>{1, 0}));
 }
 
+// With no history there is no list to show: neither the button nor the keys
+// open one, and the click leaves the focus in the box, as in the Linux
+// program; with a history the list opens.
+TEST_F(Input, AnEmptyKeywordBoxDoesNotDropDown) {
+  Win32BuiltWindow& main = BuildShown(MainWindowLayout());
+  auto& box = main.Get<KeywordBox>("Searchstring");
+  HWND combo = HandleOf(main, "Searchstring");
+  main.Get<PictureButton>("quit_button").Focus();
+  Click(DropButton(combo));
+  Pump(400ms);
+  EXPECT_FALSE(ListOpen(combo));
+  EXPECT_FALSE(IsWindowVisible(ComboList(combo)));
+  EXPECT_TRUE(box.HasFocus());
+  PressKey(VK_F4);
+  PressKey(VK_DOWN, {VK_MENU});
+  Pump(400ms);
+  EXPECT_FALSE(ListOpen(combo));
+
+  box.SetItems({"weather", "news"});
+  Click(DropButton(combo));
+  EXPECT_TRUE(PumpUntil([&] { return ListOpen(combo); }));
+  PressKey(VK_ESCAPE);
+  PumpUntil([&] { return !ListOpen(combo); });
+  PressKey(VK_F4);
+  EXPECT_TRUE(PumpUntil([&] { return ListOpen(combo); }));
+  PressKey(VK_ESCAPE);
+  PumpUntil([&] { return !ListOpen(combo); });
+}
+
 // Tab goes from the tab control through the controls of its page in front,
 // then on to Done, as the window is described; Shift+Tab goes back.
 TEST_F(Input, TabGoesThroughThePageInFrontBeforeDone) {

@@ -11,9 +11,16 @@ namespace fendrel::ui::win32 {
 namespace {
 
 constexpr UINT_PTR kFieldSubclass = 1;
+constexpr UINT_PTR kBoxSubclass = 2;
 constexpr int kListLines = 6;
 
 bool Held(int key) { return (GetKeyState(key) & 0x8000) != 0; }
+
+// The keys that open the list.
+bool OpensList(UINT message, WPARAM key) {
+  if (message == WM_KEYDOWN) return key == VK_F4;
+  return message == WM_SYSKEYDOWN && (key == VK_DOWN || key == VK_UP);
+}
 
 }  // namespace
 
@@ -28,12 +35,36 @@ std::unique_ptr<KeywordBoxControl> KeywordBoxControl::Create(const ControlSite& 
     SetWindowSubclass(control->field_, &FieldProc, kFieldSubclass,
                       reinterpret_cast<DWORD_PTR>(control.get()));
   }
+  SetWindowSubclass(window, &BoxProc, kBoxSubclass, 0);
   return control;
 }
 
 KeywordBoxControl::~KeywordBoxControl() {
   if (field_ != nullptr && IsWindow(field_))
     RemoveWindowSubclass(field_, &FieldProc, kFieldSubclass);
+}
+
+// An empty history has no list to show: the button and the keys that open
+// the list do nothing, as an empty list does in the Linux program, where the
+// system would show an empty list of the full height.
+LRESULT CALLBACK KeywordBoxControl::BoxProc(HWND box, UINT message, WPARAM wparam, LPARAM lparam,
+                                            UINT_PTR /*id*/, DWORD_PTR /*self*/) {
+  switch (message) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+      if (ComboCount(box) > 0) break;
+      SetFocus(box);
+      return 0;
+    case CB_SHOWDROPDOWN:
+      if (wparam != FALSE && ComboCount(box) == 0) return TRUE;
+      break;
+    case WM_NCDESTROY:
+      RemoveWindowSubclass(box, &BoxProc, kBoxSubclass);
+      break;
+    default:
+      break;
+  }
+  return DefSubclassProc(box, message, wparam, lparam);
 }
 
 std::string KeywordBoxControl::Text() const { return TextOf(window_); }
@@ -63,6 +94,7 @@ std::vector<HWND> KeywordBoxControl::Parts() const { return ComboParts(window_);
 LRESULT CALLBACK KeywordBoxControl::FieldProc(HWND field, UINT message, WPARAM wparam,
                                               LPARAM lparam, UINT_PTR /*id*/, DWORD_PTR self) {
   auto* box = reinterpret_cast<KeywordBoxControl*>(self);
+  if (OpensList(message, wparam) && ComboCount(box->window_) == 0) return 0;
   switch (message) {
     case WM_GETDLGCODE: {
       LRESULT code = DefSubclassProc(field, message, wparam, lparam);

@@ -26,6 +26,8 @@ class KeywordBoxControl : public WindowControl<KeywordBox> {
   using WindowControl::WindowControl;
   static LRESULT CALLBACK FieldProc(HWND field, UINT message, WPARAM wparam, LPARAM lparam,
                                     UINT_PTR id, DWORD_PTR self);
+  static LRESULT CALLBACK BoxProc(HWND box, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR id,
+                                  DWORD_PTR self);
 
   HWND field_ = nullptr;
   std::function<void()> on_enter_;
