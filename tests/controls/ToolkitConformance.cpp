@@ -397,11 +397,15 @@ TEST_P(ToolkitConformance, ADestroyedOwnerTakesTheWindowsItOwnsWithIt) {
   }
   EXPECT_FALSE(apart.Frame().IsGone());
   EXPECT_TRUE(apart.Frame().IsVisible());
+  apart.Frame().Activate();
+  Settle();
+  ASSERT_TRUE(apart.Frame().IsActive());
   reports.clear();
   hidden.Frame().Show();
   shown.Frame().Activate();
   below.Frame().Show();
   Settle();
+  EXPECT_TRUE(apart.Frame().IsActive()) << "the active window stays";
   for (BuiltWindow* window : {&hidden, &shown, &below}) {
     EXPECT_FALSE(window->Frame().IsVisible());
     EXPECT_FALSE(window->Frame().IsActive());

@@ -49,20 +49,28 @@ void PlaceOnTop(HWND window, bool on_top) {
 
 }  // namespace
 
+// A window that is gone is left alone: its handle may name another window,
+// and some calls take a null handle for the desktop or for none.
 void TopLevelWindow::Show() {
+  if (window_ == nullptr) return;
   ShowWindow(window_, SW_SHOW);
   Activate();
 }
 
-void TopLevelWindow::Hide() { ShowWindow(window_, SW_HIDE); }
+void TopLevelWindow::Hide() {
+  if (window_ != nullptr) ShowWindow(window_, SW_HIDE);
+}
 
 bool TopLevelWindow::IsVisible() const { return IsWindowVisible(window_) != FALSE; }
 
-void TopLevelWindow::SetEnabled(bool enabled) { EnableWindow(window_, enabled ? TRUE : FALSE); }
+void TopLevelWindow::SetEnabled(bool enabled) {
+  if (window_ != nullptr) EnableWindow(window_, enabled ? TRUE : FALSE);
+}
 
 bool TopLevelWindow::IsEnabled() const { return IsWindowEnabled(window_) != FALSE; }
 
 void TopLevelWindow::Activate() {
+  if (window_ == nullptr) return;
   if (IsIconic(window_)) ShowWindow(window_, SW_RESTORE);
   SetForegroundWindow(window_);
   SetActiveWindow(window_);
@@ -70,7 +78,9 @@ void TopLevelWindow::Activate() {
 
 bool TopLevelWindow::IsActive() const { return window_ != nullptr && GetActiveWindow() == window_; }
 
-void TopLevelWindow::SetCaption(const std::string& caption) { SetTextOf(window_, caption); }
+void TopLevelWindow::SetCaption(const std::string& caption) {
+  if (window_ != nullptr) SetTextOf(window_, caption);
+}
 
 std::string TopLevelWindow::Caption() const { return TextOf(window_); }
 
@@ -81,6 +91,7 @@ void TopLevelWindow::SetOnTop(bool on_top) {
 bool TopLevelWindow::OnTop() const { return window_ != nullptr && IsOnTop(window_); }
 
 void TopLevelWindow::MoveTo(PixelPoint place) {
+  if (window_ == nullptr) return;
   SetWindowPos(window_, nullptr, place.x, place.y, 0, 0, SWP_NOSIZE | kKeepZOrder);
 }
 
@@ -90,6 +101,7 @@ PixelPoint TopLevelWindow::Position() const {
 }
 
 void TopLevelWindow::SetOuterSize(int width, int height) {
+  if (window_ == nullptr) return;
   SetWindowPos(window_, nullptr, 0, 0, width, height, SWP_NOMOVE | kKeepZOrder);
 }
 
