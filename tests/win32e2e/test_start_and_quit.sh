@@ -83,8 +83,11 @@ dump Fendrel
 logo_shown Fendrel img "$LOGOS/bing.bmp"
 
 # The category list opened, the pointer over the other category, closed
-# without a choice: by Escape, then by a click outside the window. It shows
+# without a choice: by Escape, then by a click outside the list. It shows
 # Food and Food's engine all along, and the next search goes to Café Finder.
+# The click lands on the strip's help bar: Windows' open list holds the
+# pointer and eats a click anywhere outside it, while under Wine a click on
+# the desktop reaches the window manager, which takes the focus away.
 for close in Escape outside; do
   click_control Fendrel cat_combo
   wait_until 5 eval 'dump Fendrel && [ -n "$(value cat_combo.line1)" ]' ||
@@ -93,7 +96,7 @@ for close in Escape outside; do
   xdotool mousemove "$x" "$y"
   case $close in
     Escape) press Escape ;;
-    outside) click_at 900 700 ;;
+    outside) click_control Fendrel Label2 ;;
   esac
   expect_state main/- main
 done
