@@ -255,6 +255,21 @@ TEST_F(SetupLogic, OnlyAPickFromTheStartupBoxSetsTheStartupEntry) {
   EXPECT_EQ(record.Catalogue.StartupEngine, "3");
 }
 
+// The close command runs Done's steps and then lets the window go: the number
+// typed into the start-up box is kept as Done keeps it, for the next opening
+// and for the file.
+TEST_F(SetupLogic, ANumberTypedBeforeTheCloseCommandIsKept) {
+  Start(ContentWith(NumberedEntries(5), "2"));
+  OpenSetup();
+  StartupBox().UserType("4");
+  SetupWin().UserClose();
+  toolkit.Flush();
+  ASSERT_EQ(toolkit.Window("setup"), nullptr);
+  EXPECT_EQ(Windows().StartupText(), "4");
+  OpenSetup();
+  EXPECT_EQ(StartupBox().Text(), "4");
+}
+
 TEST_F(SetupLogic, DeletingEntryThreeOfFiveRenumbersAndSelectsTheLast) {
   Start(ContentWith(NumberedEntries(5), "3"));
   OpenSetup();

@@ -81,6 +81,9 @@ void SetupWindow::CloseCommand() {
   // The editor is open over a disabled setup window: it has to close first.
   if (!Frame().IsEnabled()) return;
   WindowSet& windows = windows_;
+  // The window made anew shows the start-up entry: a number typed and not
+  // picked would be lost, where Done keeps it in the box for the file.
+  windows.Record().Catalogue.StartupEngine = StartupText();
   CloseRoutine();
   // Gone once this handler has returned; the main window's activation counts
   // the window that was let go of as the other window, so its routine runs
