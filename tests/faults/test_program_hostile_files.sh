@@ -55,7 +55,7 @@ done
 for name in ten-thousand-sections total-999999 binary-with-headers negative-and-junk; do
   cp "$files/$name.ini" "$app/fendrel.ini"
   start_app "$app" BROWSER=/bin/true
-  click_twips "$MAIN" 0 705 510 435
+  click_control "$MAIN" quit_button
   # A full catalogue says at exit that only the first 100 entries are saved.
   deadline=$((SECONDS + 30))
   while _alive "$APP_PID" && [ "$SECONDS" -le "$deadline" ]; do

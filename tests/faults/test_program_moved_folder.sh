@@ -26,7 +26,7 @@ make_catalogue 3 | sed -e 's/^name=Engine 1$/name=Café crème/' -e 's/^1=first$
 quiet_start "$app" "a folder whose name is not UTF-8"
 
 start_app "$app" BROWSER=/bin/true
-click_twips "$MAIN" 0 705 510 435
+click_control "$MAIN" quit_button
 wait_app_exit
 cp "$app/fendrel.ini" "$E2E_ARTIFACTS/saved.ini"
 grep -qF "$E2E_WORK" "$app/fendrel.ini" && fail "the saved file names the program's folder"

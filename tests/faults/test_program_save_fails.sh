@@ -16,7 +16,7 @@ scratch() {  # DIR OPTIONS: a tmpfs of its own, or exit 77 (skip)
 
 # failed_quit NAME: quit; the message about the failed save appears (BOX).
 failed_quit() {
-  click_twips "$MAIN" 0 705 510 435
+  click_control "$MAIN" quit_button
   BOX=$(wait_window Fendrel 10 "$MAIN") || fail "$1: no message about the failed save"
   shot "$1-message"
   focus "$BOX"
