@@ -90,14 +90,18 @@ logo_shown Fendrel img "$LOGOS/bing.bmp"
 # the desktop reaches the window manager, which takes the focus away.
 for close in Escape outside; do
   click_control Fendrel cat_combo
-  wait_until 5 eval 'dump Fendrel && [ -n "$(value cat_combo.line1)" ]' ||
-    fail "the category list did not open"
+  wait_until 15 eval 'dump Fendrel && [ -n "$(value cat_combo.line1)" ]' ||
+    fail "the category list did not open (before $close)"
   read -r x y <<<"$(value cat_combo.line1)"  # Web
   xdotool mousemove "$x" "$y"
   case $close in
     Escape) press Escape ;;
     outside) click_control Fendrel Label2 ;;
   esac
+  # The lists' lines read the same while the list is still open, so the
+  # next click could land on an open list and close it.
+  wait_until 15 eval 'dump Fendrel && [ "$(value cat_combo.dropped)" = 0 ]' ||
+    fail "the category list stayed open after $close"
   expect_state main/- main
 done
 click_control Fendrel Searchstring
