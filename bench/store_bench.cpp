@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "app/ProgramRecord.h"
+#include "app/Settings.h"
 #include "app/UserPrompt.h"
-#include "store/Settings.h"
 
 namespace {
 

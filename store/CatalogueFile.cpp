@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "app/UserPrompt.h"
 #include "store/EngineCatalogue.h"
 #include "store/IniDocument.h"
 #include "store/LogoPath.h"
@@ -80,16 +79,17 @@ void RetireEntry(ProfileStore& store, int n) {
   }
 }
 
-void SaveCatalogue(ProfileStore& store, EngineCatalogue& catalogue, UserPrompt& prompt) {
+CatalogueSaveReport SaveCatalogue(ProfileStore& store, EngineCatalogue& catalogue) {
+  CatalogueSaveReport report;
   if (catalogue.EngineCount >= EngineCatalogue::kCapacity) {
-    prompt.Show("Only the first 100 entries\rwill be saved!", kAppTitle, UserPrompt::Buttons::Ok,
-                UserPrompt::Icon::None);
+    report.cut_to_capacity = true;
     catalogue.EngineCount = EngineCatalogue::kCapacity;
   }
   for (int n = 1; n <= catalogue.EngineCount; ++n) SaveEntry(store, catalogue, n);
   for (int n = catalogue.EngineCount + 1; n <= catalogue.LoadedCount; ++n) {
     RetireEntry(store, n);
   }
+  return report;
 }
 
 }  // namespace fendrel

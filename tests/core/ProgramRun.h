@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/ProgramRecord.h"
+#include "app/Settings.h"
 #include "ScriptedPrompt.h"
-#include "store/Settings.h"
 #include "TestFiles.h"
 
 namespace fendrel::test {

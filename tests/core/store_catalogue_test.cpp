@@ -5,9 +5,10 @@
 #include "ScriptedPrompt.h"
 #include "TestFiles.h"
 #include "app/ProgramRecord.h"
+#include "app/Settings.h"
+#include "store/CatalogueFile.h"
 #include "store/IniDocument.h"
 #include "store/LogoPath.h"
-#include "store/Settings.h"
 
 namespace fendrel {
 namespace {
@@ -266,6 +267,19 @@ TEST(Catalogue, AFullCatalogueWarnsAtEveryExitAndSavesAllHundred) {
   EXPECT_EQ(run.prompt.shown[0].icon, UserPrompt::Icon::None);
   EXPECT_EQ(saved.Get("engines", "total"), "100");
   EXPECT_EQ(saved.Get("100", "name"), "e100");
+}
+
+// The store tells no one: it reports the cut, and saving tells the user.
+TEST(Catalogue, SavingReportsWhetherTheCatalogueWasCutToItsCapacity) {
+  for (const int count : {0, 99, 100}) {
+    test::TempDir dir;
+    ProfileStore store;
+    store.SetDirectory(dir.path());
+    EngineCatalogue catalogue;
+    for (int n = 1; n <= count; ++n) ASSERT_TRUE(catalogue.AppendEntry({.name = "e"}));
+    EXPECT_EQ(SaveCatalogue(store, catalogue).cut_to_capacity, count == 100) << count;
+    EXPECT_EQ(catalogue.EngineCount, count);
+  }
 }
 
 }  // namespace

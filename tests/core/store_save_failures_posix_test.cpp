@@ -11,7 +11,7 @@
 #include "ProgramRun.h"
 #include "platform/FileSystem.h"
 #include "store/IniDocument.h"
-#include "store/Settings.h"
+#include "app/Settings.h"
 #include "store/ShippedSettings.h"
 
 namespace fendrel {

@@ -4,7 +4,7 @@
 #include "TestFiles.h"
 #include "store/IniDocument.h"
 #include "store/LogoPath.h"
-#include "store/Settings.h"
+#include "app/Settings.h"
 #include "store/ShippedSettings.h"
 
 namespace fendrel {

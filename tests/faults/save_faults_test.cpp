@@ -17,9 +17,9 @@
 #include <string>
 
 #include "app/ProgramRecord.h"
+#include "app/Settings.h"
 #include "app/UserPrompt.h"
 #include "platform/FileSystem.h"
-#include "store/Settings.h"
 #include "tests/core/TestFiles.h"
 
 namespace fendrel {

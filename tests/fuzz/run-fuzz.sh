@@ -23,9 +23,9 @@ fi
 cmake -DINPUT="$src/data/fendrel.ini" -DOUTPUT="$work/gen/store/ShippedSettingsData.cpp" \
   -P "$src/cmake/EmbedFile.cmake"
 binary=$work/settings_fuzz
-sources=("$src"/store/*.cpp "$src/platform/posix/FileSystem.cpp"
+sources=("$src"/store/*.cpp "$src"/app/*.cpp "$src/platform/posix/FileSystem.cpp"
          "$work/gen/store/ShippedSettingsData.cpp" "$here/settings_fuzz.cpp")
-newest=$(ls -t "${sources[@]}" "$src"/store/*.h | head -1)
+newest=$(ls -t "${sources[@]}" "$src"/store/*.h "$src"/app/*.h | head -1)
 if [ ! -x "$binary" ] || [ "$newest" -nt "$binary" ]; then
   echo "building $binary with $cxx"
   "$cxx" -std=c++20 -g -O1 -fno-omit-frame-pointer -fsanitize=fuzzer,address,undefined \

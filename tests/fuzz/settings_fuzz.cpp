@@ -27,9 +27,9 @@
 #include <vector>
 
 #include "app/ProgramRecord.h"
+#include "app/Settings.h"
 #include "app/UserPrompt.h"
 #include "store/IniDocument.h"
-#include "store/Settings.h"
 #include "store/TextEncoding.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // and the close command, the options, history clearing and the catalogue tab.
 
 #include "LogicFixture.h"
-#include "store/Settings.h"
+#include "app/Settings.h"
 
 namespace fendrel::testing {
 namespace {

@@ -1,7 +1,7 @@
 #include <QLineEdit>
 
 #include "SetupTestSupport.h"
-#include "store/Settings.h"
+#include "app/Settings.h"
 
 namespace fendrel::testing {
 namespace {

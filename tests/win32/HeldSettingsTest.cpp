@@ -5,7 +5,7 @@
 #include <windows.h>
 
 #include "app/ProgramRecord.h"
-#include "store/Settings.h"
+#include "app/Settings.h"
 #include "store/ShippedSettings.h"
 #include "tests/win32/TestSupport.h"
 

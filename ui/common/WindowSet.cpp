@@ -55,6 +55,25 @@ void WindowSet::DestroyEdit() {
   retired_edit_.push_back(std::move(edit_));
 }
 
+void WindowSet::OpenSetup() { Setup().Open(); }
+
+void WindowSet::OpenEditor() { Edit().Open(); }
+
+ui::Window& WindowSet::MainFrame() { return Main().Frame(); }
+
+ui::Window& WindowSet::SetupFrame() { return Setup().Frame(); }
+
+void WindowSet::ReturnToMain() { Main().EnableAndFocus(); }
+
+void WindowSet::ReturnToSetup() { Setup().EnableAndFocus(); }
+
+void WindowSet::HistoryChanged() { Main().HistoryChanged(); }
+
+void WindowSet::HideSetupAndEditor() {
+  if (HasEdit()) Edit().Frame().Hide();
+  if (HasSetup()) Setup().Frame().Hide();
+}
+
 int WindowSet::OntopState() { return Setup().OntopState(); }
 
 std::string WindowSet::StartupText() { return Setup().StartupText(); }

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "store/Settings.h"
+#include "app/SetupControls.h"
 #include "ui/common/Services.h"
 #include "ui/controls/ActivationTracker.h"
 
@@ -12,7 +12,8 @@ namespace fendrel {
 
 namespace ui {
 class Toolkit;
-}
+class Window;
+}  // namespace ui
 
 struct ProgramRecord;
 class MainWindow;
@@ -44,6 +45,17 @@ class WindowSet : public SetupControls {
   // returned; the next need creates it anew.
   void DestroySetup();
   void DestroyEdit();
+
+  // What one window asks of another: the windows know one another only
+  // through these.
+  void OpenSetup();
+  void OpenEditor();
+  ui::Window& MainFrame();
+  ui::Window& SetupFrame();  // the setup window created hidden when missing
+  void ReturnToMain();       // enabled and given the focus
+  void ReturnToSetup();
+  void HistoryChanged();      // the main window lists the search history anew
+  void HideSetupAndEditor();  // those that exist
 
   // SetupControls: read from the setup window, created hidden when it never was.
   int OntopState() override;

@@ -5,12 +5,11 @@
 #include "app/ProgramRecord.h"
 #include "app/UserPrompt.h"
 #include "store/LogoPath.h"
+#include "ui/common/EditorRefusals.h"
 #include "ui/common/FileDialog.h"
 #include "ui/common/WindowSet.h"
 #include "ui/edit/EditLayout.h"
-#include "ui/edit/EditorRefusals.h"
 #include "ui/help/HelpTables.h"
-#include "ui/setup/SetupWindow.h"
 
 namespace fendrel {
 
@@ -39,7 +38,7 @@ EditWindow::EditWindow(WindowSet& windows)
   built_->Get<ui::Button>("Command3").OnClick([this] { CancelRoutine(); });
   built_->Get<ui::Button>("Command4").OnClick([this] { PickLogo(); });
   Frame().OnCloseCommand([this] { CloseCommand(); });
-  Frame().SetOwner(&windows_.Setup().Frame());
+  Frame().SetOwner(&windows_.SetupFrame());
   // Registered so that leaving the editor counts as a change of window for the
   // setup window's activation routine; the editor's own routine runs at Open.
   windows_.Tracker().Register(Frame(), [] {});
@@ -50,7 +49,7 @@ EditWindow::~EditWindow() = default;
 void EditWindow::Open() {
   ActivationRoutine();
   // The setup window may have been closed and made anew since the last opening.
-  Frame().SetOwner(&windows_.Setup().Frame());
+  Frame().SetOwner(&windows_.SetupFrame());
   Frame().Show();
   Frame().Activate();
   text1_.Focus();
@@ -135,17 +134,16 @@ void EditWindow::AcceptRoutine() {
     TellNothingToSave(prompt);
     return;
   }
-  windows_.Setup().EnableAndFocus();
+  windows_.ReturnToSetup();
   Frame().Hide();
 }
 
 void EditWindow::CancelRoutine() {
   windows_.Record().EditorMode = 0;
-  SetupWindow& setup = windows_.Setup();
-  setup.Frame().SetEnabled(true);
+  windows_.SetupFrame().SetEnabled(true);
   Frame().Hide();
   // Hiding the active window need not activate another one here.
-  setup.EnableAndFocus();
+  windows_.ReturnToSetup();
 }
 
 void EditWindow::PickLogo() {

@@ -2,17 +2,15 @@
 
 #include "app/AddressOpener.h"
 #include "app/ProgramRecord.h"
+#include "app/Settings.h"
 #include "app/UserPrompt.h"
 #include "browser/BrowserDetection.h"
 #include "store/LogoPath.h"
-#include "store/Settings.h"
 #include "ui/common/WindowSet.h"
 #include "ui/controls/ScreenPlace.h"
-#include "ui/edit/EditWindow.h"
 #include "ui/help/HelpTables.h"
 #include "ui/main/MainLayout.h"
 #include "ui/main/SearchAddress.h"
-#include "ui/setup/SetupWindow.h"
 
 namespace fendrel {
 
@@ -204,7 +202,7 @@ void MainWindow::SetupAction() {
   EngineCatalogue& catalogue = record_.Catalogue;
   catalogue.CurrentEngine = catalogue.FindEntry(engines_.SelectedText(), categories_.SelectedText(),
                                                 catalogue.CurrentEngine);
-  windows_.Setup().Open();
+  windows_.OpenSetup();
   Frame().SetEnabled(false);
 }
 
@@ -237,8 +235,7 @@ void MainWindow::Shutdown() {
   record_.ExplorerObject.reset();
   if (release_) release_();
 
-  if (windows_.HasEdit()) windows_.Edit().Frame().Hide();
-  if (windows_.HasSetup()) windows_.Setup().Frame().Hide();
+  windows_.HideSetupAndEditor();
   Frame().Hide();
   windows_.Kit().Quit();
 }

@@ -3,9 +3,9 @@
 #include "app/ProgramRecord.h"
 #include "app/UserPrompt.h"
 #include "store/NumberText.h"
+#include "ui/common/EditorRefusals.h"
 #include "ui/common/WindowSet.h"
 #include "ui/controls/Toolkit.h"
-#include "ui/edit/EditorRefusals.h"
 
 namespace fendrel {
 

@@ -2,9 +2,7 @@
 
 #include "app/ProgramRecord.h"
 #include "ui/common/WindowSet.h"
-#include "ui/edit/EditWindow.h"
 #include "ui/help/HelpTables.h"
-#include "ui/main/MainWindow.h"
 #include "ui/setup/SetupLayout.h"
 
 namespace fendrel {
@@ -21,11 +19,11 @@ SetupWindow::SetupWindow(WindowSet& windows)
   catalogue_.OnReload([this] { LoadRoutine(); });
   catalogue_.OnOpenEditor([this] {
     Frame().SetEnabled(false);
-    windows_.Edit().Open();
+    windows_.OpenEditor();
   });
   Frame().OnCloseCommand([this] { CloseCommand(); });
   // Kept above the main window, which it belongs to, and out of the task bar.
-  Frame().SetOwner(&windows_.Main().Frame());
+  Frame().SetOwner(&windows_.MainFrame());
   windows_.Tracker().Register(Frame(), [this] { ActivationRoutine(); });
   LoadRoutine();
 }
@@ -68,12 +66,12 @@ void SetupWindow::ActivationRoutine() {
 
 void SetupWindow::CloseRoutine() {
   Frame().Hide();
-  windows_.Main().EnableAndFocus();
+  windows_.ReturnToMain();
 }
 
 void SetupWindow::ClearHistoryRoutine() {
   windows_.Record().History.ClearHistory();
-  windows_.Main().HistoryChanged();
+  windows_.HistoryChanged();
   general_.ShowDrums(false);
 }
 

@@ -1,4 +1,4 @@
-#include "store/Settings.h"
+#include "app/Settings.h"
 
 #include "app/ProgramRecord.h"
 #include "app/UserPrompt.h"
@@ -69,7 +69,10 @@ SaveOutcome SaveSettings(ProgramRecord& record, SetupControls& setup, WindowEdge
   record.WindowTop = edges.top;
   store.Write("general", "left", record.WindowLeft);
   store.Write("general", "top", record.WindowTop);
-  SaveCatalogue(store, record.Catalogue, prompt);
+  if (SaveCatalogue(store, record.Catalogue).cut_to_capacity) {
+    prompt.Show("Only the first 100 entries\rwill be saved!", kAppTitle, UserPrompt::Buttons::Ok,
+                UserPrompt::Icon::None);
+  }
   return store.Save();
 }
 

@@ -1,4 +1,4 @@
-#include "ui/edit/EditorRefusals.h"
+#include "ui/common/EditorRefusals.h"
 
 #include "app/UserPrompt.h"
 
