@@ -21,6 +21,15 @@ struct BrowserOptionStates {
 // BrowserChoice for the program the system opens web addresses with.
 inline constexpr const char* kDefaultBrowserChoice = "DEFAULT";
 
+// Which editor result the setup window awaits; the values are the record's
+// numbers.
+enum class EditorMode { None = 0, Edit = 1, Add = 2 };
+
+// Whether the category handler skips the next selection in the category list,
+// the one the main window's activation makes itself; the values are the
+// record's numbers. Unset only before the first activation.
+enum class CategoryClickGuard { Unset = 0, SkipNext = 1, Off = 2 };
+
 // All state shared by the windows, handed to whoever needs it.
 struct ProgramRecord {
   std::string ProgramDir;  // the executable's folder, no trailing separator
@@ -45,8 +54,8 @@ struct ProgramRecord {
   int ActionEngine = 0;
   std::unique_ptr<platform::AutomationObject> ExplorerObject;
 
-  int EditorMode = 0;  // 1 edit, 2 add, 0 no editor result pending
-  int CategoryClickGuard = 0;
+  fendrel::EditorMode EditorMode = fendrel::EditorMode::None;
+  fendrel::CategoryClickGuard CategoryClickGuard = fendrel::CategoryClickGuard::Unset;
 };
 
 }  // namespace fendrel

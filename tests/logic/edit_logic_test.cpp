@@ -134,7 +134,7 @@ TEST_F(EditLogic, CancelAndTheCloseCommandChangeNothingAndRebuildNothing) {
     }
     toolkit.Flush();
     EXPECT_EQ(record.Catalogue.Entry(2).name, "Engine 2");
-    EXPECT_EQ(record.EditorMode, 0);
+    EXPECT_EQ(record.EditorMode, EditorMode::None);
     EXPECT_TRUE(SetupWin().IsEnabled());
     EXPECT_TRUE(SetupWin().IsActive());
     EXPECT_EQ(List().SelectedRow(), 1);
@@ -222,7 +222,8 @@ TEST_F(EditLogic, OkWithNoResultPendingNeverClosesAsIfSaved) {
   OpenSetup();
   ClickEdit();
   Box("Text1").UserType("Changed");
-  record.EditorMode = 0;  // what the setup window's routine did when it ran too early
+  // What the setup window's routine did when it ran too early.
+  record.EditorMode = EditorMode::None;
   Ok();
   EXPECT_TRUE(EditWin().IsVisible());
   EXPECT_EQ(record.Catalogue.Entry(1).name, "Engine 1");

@@ -44,7 +44,7 @@ TEST_F(MainLogic, StartShowsTheStartupEntryOnce) {
   EXPECT_EQ(Engines().Lines(), (Strings{"Archive", "Bing", "Google"}));
   EXPECT_EQ(Engines().CurrentText(), "Bing");
   EXPECT_EQ(record.Catalogue.CurrentEngine, 2);
-  EXPECT_EQ(record.CategoryClickGuard, 2);
+  EXPECT_EQ(record.CategoryClickGuard, CategoryClickGuard::Off);
   EXPECT_TRUE(Button("img").IsVisible());
   EXPECT_TRUE(Button("search_button").IsVisible());
   EXPECT_FALSE(Button("adv_button").IsVisible());

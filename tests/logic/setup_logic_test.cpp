@@ -218,11 +218,11 @@ TEST_F(SetupLogic, ADisabledWindowClickedNeverRunsItsRoutine) {
   ASSERT_TRUE(EditWin().IsVisible());
   Box("Text1").UserType("Renamed");
   Windows().Tracker().Changed(&SetupWin());
-  EXPECT_EQ(record.EditorMode, 1);  // the setup routine did not run
+  EXPECT_EQ(record.EditorMode, EditorMode::Edit);  // the setup routine did not run
   Ok();
   EXPECT_EQ(record.Catalogue.Entry(1).name, "Renamed");
   EXPECT_FALSE(EditWin().IsVisible());
-  EXPECT_EQ(record.EditorMode, 0);
+  EXPECT_EQ(record.EditorMode, EditorMode::None);
   EXPECT_EQ(Column(2), (Strings{"Renamed", "Engine 2", "Engine 3"}));
 }
 

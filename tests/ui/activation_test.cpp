@@ -111,7 +111,7 @@ TEST(Activation, ADisabledSetupWindowLeavesTheEditorsResultPending) {
     below->activateWindow();
     Settle();
     EXPECT_TRUE(WaitFocus(program.EditWidget())) << Utf8(below->objectName());
-    EXPECT_EQ(program.record.EditorMode, 1) << Utf8(below->objectName());
+    EXPECT_EQ(program.record.EditorMode, EditorMode::Edit) << Utf8(below->objectName());
   }
   EXPECT_EQ(setup_runs.Count(), 0);
 
@@ -158,7 +158,7 @@ TEST(Activation, TheWindowBelowRunsItsRoutineOnceHoweverTheWindowAboveCloses) {
     }
     Settle();
     EXPECT_EQ(setup_runs.Count(), 1) << static_cast<int>(end);
-    EXPECT_EQ(program.record.EditorMode, 0) << static_cast<int>(end);
+    EXPECT_EQ(program.record.EditorMode, EditorMode::None) << static_cast<int>(end);
   }
 }
 
@@ -193,7 +193,7 @@ TEST(Activation, TheWindowBelowRunsItsRoutineWhenTheWindowSystemFocusedItFirst) 
     Settle();
     ASSERT_TRUE(window_system.Handed()) << ok;
     EXPECT_EQ(setup_runs.Count(), 1) << ok;
-    EXPECT_EQ(program.record.EditorMode, 0) << ok;
+    EXPECT_EQ(program.record.EditorMode, EditorMode::None) << ok;
   }
 }
 
@@ -208,7 +208,7 @@ TEST(Activation, AClickOnTheDisabledWindowBringsTheMinimizedOneAboveBack) {
   Settle();
   EXPECT_TRUE(WaitFocus(program.EditWidget()));
   EXPECT_FALSE(program.EditWidget().windowState().testFlag(Qt::WindowMinimized));
-  EXPECT_EQ(program.record.EditorMode, 1);
+  EXPECT_EQ(program.record.EditorMode, EditorMode::Edit);
 }
 
 TEST(Activation, StartUpRunsTheRoutineOnceAndReadsTheLogoOnce) {

@@ -100,7 +100,7 @@ TEST(EditWindow, EditingWithoutChangesIsAccepted) {
   EXPECT_TRUE(program.Prompt().asked.empty());
   EXPECT_FALSE(program.EditWidget().isVisible());
   EXPECT_TRUE(program.SetupWidget().isEnabled());
-  EXPECT_EQ(program.record.EditorMode, 0);
+  EXPECT_EQ(program.record.EditorMode, EditorMode::None);
   EXPECT_EQ(program.record.Catalogue.Entry(current), before);
   EXPECT_EQ(program.SelectedId(), std::to_string(current));
   EXPECT_TRUE(program.List().Sorted());
@@ -199,7 +199,7 @@ TEST(EditWindow, DuplicateMessageLeavesEveryTextInPlaceAPickedPathIncluded) {
   expected.logo = blue;
   EXPECT_EQ(Shown(program), expected);
   EXPECT_EQ(PreviewColour(program), QColor(Qt::blue).rgb());
-  EXPECT_EQ(program.record.EditorMode, 2);
+  EXPECT_EQ(program.record.EditorMode, EditorMode::Add);
 
   // Corrected, the same texts go in.
   program.Box("Text2")->setText("Maps");
@@ -230,7 +230,7 @@ TEST(EditWindow, AddingToTwelveGivesTheCurrentSelectedThirteenth) {
   for (int k = 1; k <= 13; ++k) numbers.push_back(std::to_string(k));
   EXPECT_EQ(program.StartupItems(), numbers);
   EXPECT_EQ(total->currentText(), "4");
-  EXPECT_EQ(program.record.EditorMode, 0);
+  EXPECT_EQ(program.record.EditorMode, EditorMode::None);
 
   program.Done();
   EXPECT_EQ(Child<QComboBox>(&program.MainWidget(), "cat_combo")->currentText(), "Fresh");
@@ -294,7 +294,7 @@ TEST(EditWindow, CancelAfterChangesChangesNothingAndRebuildsNothing) {
   Type(program, Entry("Added", "Added"));
   program.Cancel();
 
-  EXPECT_EQ(program.record.EditorMode, 0);
+  EXPECT_EQ(program.record.EditorMode, EditorMode::None);
   EXPECT_FALSE(program.EditWidget().isVisible());
   EXPECT_TRUE(program.SetupWidget().isEnabled());
   EXPECT_EQ(program.record.Catalogue.EngineCount, 5);
@@ -391,7 +391,7 @@ TEST(EditWindow, AHundredAndFirstEntryIsRefused) {
   EXPECT_NE(program.Prompt().asked[0].text.find("full"), std::string::npos);
   EXPECT_EQ(program.Prompt().asked[0].icon, UserPrompt::Icon::Critical);
   EXPECT_FALSE(program.windows->HasEdit() && program.EditWidget().isVisible());
-  EXPECT_EQ(program.record.EditorMode, 0);
+  EXPECT_EQ(program.record.EditorMode, EditorMode::None);
   EXPECT_TRUE(program.SetupWidget().isEnabled());
   EXPECT_EQ(program.record.Catalogue.EngineCount, 100);
 
@@ -459,7 +459,7 @@ TEST(EditWindow, OkWithNoResultPendingSaysSoAndKeepsTheTexts) {
   program.ShowEngines();
   program.ClickEdit();
   Type(program, Entry("Changed", "Cat 2"));
-  program.record.EditorMode = 0;  // whatever reset it, nothing is pending now
+  program.record.EditorMode = EditorMode::None;  // whatever reset it, nothing is pending now
   Program::Click(program.EditButton("Command1"));
   ASSERT_EQ(program.Prompt().asked.size(), 1u);
   EXPECT_EQ(program.Prompt().asked[0].buttons, UserPrompt::Buttons::Ok);
@@ -498,7 +498,7 @@ TEST(EditWindow, CloseCommandEqualsCancel) {
   Type(program, Entry("Changed", "Changed"));
   EXPECT_TRUE(program.CloseCommand(program.EditWidget()));
   EXPECT_FALSE(program.windows->HasEdit());
-  EXPECT_EQ(program.record.EditorMode, 0);
+  EXPECT_EQ(program.record.EditorMode, EditorMode::None);
   EXPECT_TRUE(program.SetupWidget().isEnabled());
   EXPECT_TRUE(WaitFocus(program.SetupWidget()));
   EXPECT_EQ(program.record.Catalogue.Entry(2), NumberedEntries(3)[1]);

@@ -31,7 +31,7 @@ TEST_F(MainStartup, ShowsTheStartupEntryWithItsListsButtonsAndLogo) {
   EXPECT_EQ(Lines(Engines()), (Strings{"Archive", "Bing", "Google"}));
   EXPECT_EQ(Selected(Engines()), "Bing");
   EXPECT_EQ(record.Catalogue.CurrentEngine, 2);
-  EXPECT_EQ(record.CategoryClickGuard, 2);
+  EXPECT_EQ(record.CategoryClickGuard, CategoryClickGuard::Off);
 
   // Bing has a home page and a prefix but no advanced page.
   EXPECT_TRUE(Shows("img"));

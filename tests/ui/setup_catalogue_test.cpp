@@ -96,7 +96,7 @@ TEST(CatalogueTab, EditAndDeleteWithNoEntryToActOnOnlySaySo) {
       EXPECT_EQ(asked.buttons, UserPrompt::Buttons::Ok);
     }
     EXPECT_EQ(program.record.Catalogue.EngineCount, entries);
-    EXPECT_EQ(program.record.EditorMode, 0);
+    EXPECT_EQ(program.record.EditorMode, EditorMode::None);
     EXPECT_FALSE(program.windows->HasEdit() && program.EditWidget().isVisible());
     EXPECT_TRUE(program.SetupWidget().isEnabled());
   }
@@ -300,7 +300,7 @@ TEST(CatalogueTab, DoubleClickOpensTheEditorOnTheRow) {
   QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, row.center());
   ASSERT_TRUE(program.windows->HasEdit());
   EXPECT_TRUE(program.EditWidget().isVisible());
-  EXPECT_EQ(program.record.EditorMode, 1);
+  EXPECT_EQ(program.record.EditorMode, EditorMode::Edit);
   EXPECT_EQ(program.EditWidget().windowTitle(), "Edit an entry");
   EXPECT_EQ(program.Box("Text1")->text(), "Engine 3");
   EXPECT_FALSE(program.SetupWidget().isEnabled());

@@ -12,7 +12,10 @@ class FileDialog {
 
   std::string InitialDir;
   std::string Filter;  // e.g. "*.bmp"
-  int Flags = 0;       // 4: no read-only box
+  // The value the system's open dialog takes for hiding its read-only box.
+  static constexpr int kNoReadOnlyBox = 4;
+
+  int Flags = 0;  // 0 or kNoReadOnlyBox
   std::string DialogTitle;
   std::string FileName;
 

@@ -15,8 +15,6 @@ namespace fendrel {
 
 namespace {
 
-constexpr int kEditMode = 1;
-constexpr int kAddMode = 2;
 const char* const kPickerPattern = "*.bmp";
 
 }  // namespace
@@ -57,13 +55,13 @@ void EditWindow::Open() {
 
 void EditWindow::ActivationRoutine() {
   ProgramRecord& record = windows_.Record();
-  if (record.EditorMode == kEditMode) {
+  if (record.EditorMode == EditorMode::Edit) {
     Frame().SetCaption("Edit an entry");
     const EngineEntry& entry = record.Catalogue.Entry(record.Catalogue.CurrentEngine);
     ShowEntry(entry);
     LoadPreview(entry.logo);
   }
-  if (record.EditorMode == kAddMode) {
+  if (record.EditorMode == EditorMode::Add) {
     Frame().SetCaption("Add an entry");
     ShowEntry(EngineEntry{});
     image1_.ClearPicture();
@@ -101,7 +99,7 @@ bool EditWindow::IsDuplicate(const EngineEntry& texts) const {
   const ProgramRecord& record = windows_.Record();
   const EngineCatalogue& catalogue = record.Catalogue;
   for (int n = 1; n <= catalogue.EngineCount; ++n) {
-    if (record.EditorMode == kEditMode && n == catalogue.CurrentEngine) continue;
+    if (record.EditorMode == EditorMode::Edit && n == catalogue.CurrentEngine) continue;
     const EngineEntry& entry = catalogue.Entry(n);
     if (entry.name == texts.name && entry.category == texts.category) return true;
   }
@@ -118,13 +116,13 @@ void EditWindow::AcceptRoutine() {
     return;
   }
   EngineCatalogue& catalogue = record.Catalogue;
-  if (record.EditorMode == kEditMode) {
+  if (record.EditorMode == EditorMode::Edit) {
     // The entry has to be there still; another entry is never overwritten.
     if (!catalogue.UpdateEntry(catalogue.CurrentEngine, texts)) {
       TellNoEntrySelected(prompt);
       return;
     }
-  } else if (record.EditorMode == kAddMode) {
+  } else if (record.EditorMode == EditorMode::Add) {
     if (!catalogue.AppendEntry(texts)) {
       TellCatalogueFull(prompt);
       return;
@@ -139,7 +137,7 @@ void EditWindow::AcceptRoutine() {
 }
 
 void EditWindow::CancelRoutine() {
-  windows_.Record().EditorMode = 0;
+  windows_.Record().EditorMode = EditorMode::None;
   windows_.SetupFrame().SetEnabled(true);
   Frame().Hide();
   // Hiding the active window need not activate another one here.
@@ -151,7 +149,7 @@ void EditWindow::PickLogo() {
   const char sep = static_cast<char>(std::filesystem::path::preferred_separator);
   dialog.InitialDir = windows_.Record().ProgramDir + sep + "logo";
   dialog.Filter = kPickerPattern;
-  dialog.Flags = 4;
+  dialog.Flags = FileDialog::kNoReadOnlyBox;
   dialog.DialogTitle = "Choose Picture";
   dialog.FileName = kPickerPattern;
   dialog.ShowOpen();

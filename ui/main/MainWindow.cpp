@@ -81,7 +81,7 @@ void MainWindow::Start(platform::Registry& registry) {
 void MainWindow::Activate() {
   if (shut_down_) return;
   EngineCatalogue& catalogue = record_.Catalogue;
-  record_.CategoryClickGuard = 1;
+  record_.CategoryClickGuard = CategoryClickGuard::SkipNext;
   // The window stays where it is: only the on-top state is applied again.
   Frame().SetOnTop(record_.AlwaysOnTop == 1);
   Frame().Activate();
@@ -91,7 +91,9 @@ void MainWindow::Activate() {
   categories_.Fill(catalogue.ListCategories());
   const EngineEntry current = catalogue.Entry(catalogue.CurrentEngine);
   // With no line to select the guard would swallow the user's next choice.
-  if (!categories_.SelectText(current.category)) record_.CategoryClickGuard = 2;
+  if (!categories_.SelectText(current.category)) {
+    record_.CategoryClickGuard = CategoryClickGuard::Off;
+  }
 
   ShowButtonsFor(current);
   engines_.Fill(catalogue.ListEngines(current.category));
@@ -117,8 +119,8 @@ void MainWindow::EnableAndFocus() {
 }
 
 void MainWindow::CategoryHandler() {
-  if (record_.CategoryClickGuard == 1) {
-    record_.CategoryClickGuard = 2;
+  if (record_.CategoryClickGuard == CategoryClickGuard::SkipNext) {
+    record_.CategoryClickGuard = CategoryClickGuard::Off;
     return;
   }
   const std::string category = categories_.SelectedText();

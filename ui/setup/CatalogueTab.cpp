@@ -92,7 +92,7 @@ void CatalogueTab::EditRoutine() {
     TellNoEntrySelected(windows_.Svc().prompt);
     return;
   }
-  OpenEditor(1);
+  OpenEditor(EditorMode::Edit);
 }
 
 void CatalogueTab::AddRoutine() {
@@ -100,10 +100,10 @@ void CatalogueTab::AddRoutine() {
     TellCatalogueFull(windows_.Svc().prompt);
     return;
   }
-  OpenEditor(2);
+  OpenEditor(EditorMode::Add);
 }
 
-void CatalogueTab::OpenEditor(int mode) {
+void CatalogueTab::OpenEditor(EditorMode mode) {
   windows_.Record().EditorMode = mode;
   if (open_editor_) open_editor_();
 }

@@ -5,6 +5,8 @@
 
 namespace fendrel {
 
+enum class EditorMode;
+
 namespace ui {
 class BuiltWindow;
 class Button;
@@ -37,7 +39,7 @@ class CatalogueTab {
   void EditRoutine();
   void AddRoutine();
   void DeleteRoutine();
-  void OpenEditor(int mode);
+  void OpenEditor(EditorMode mode);
 
   WindowSet& windows_;
   ui::ColumnList& list_;

@@ -54,8 +54,8 @@ void SetupWindow::LoadRoutine() {
 
 void SetupWindow::ActivationRoutine() {
   ProgramRecord& record = windows_.Record();
-  if (record.EditorMode != 0) {
-    record.EditorMode = 0;
+  if (record.EditorMode != EditorMode::None) {
+    record.EditorMode = EditorMode::None;
     LoadRoutine();
   }
   catalogue_.SelectCurrentRow();
