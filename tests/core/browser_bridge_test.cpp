@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ScriptedPrompt.h"
+#include "tests/support/ScriptedPrompt.h"
 #include "app/ProgramRecord.h"
 #include "browser/BrowserBridge.h"
 #include "browser_fakes.h"
@@ -9,7 +9,7 @@ namespace fendrel {
 namespace {
 
 using test::FakePlatform;
-using test::ScriptedPrompt;
+using testing::ScriptedPrompt;
 using Lines = std::vector<std::string>;
 
 const std::string kNavigator = "C:\\Program Files\\Netscape\\Program\\netscape.exe";
@@ -43,7 +43,7 @@ TEST_F(BridgeTest, NavigatorAnsweringTheConversationGetsTheAddressAndNoProcessSt
   EXPECT_EQ(Events(), (Lines{"dde end", "dde open NETSCAPE|WWW_OpenUrl", "dde request"}));
   EXPECT_EQ(fake.dde->items, Lines{"\"" + kSearch + "\",,0xFFFFFFFF,0x0"});
   EXPECT_TRUE(fake.starter->starts.empty());
-  EXPECT_TRUE(prompt.shown.empty());
+  EXPECT_TRUE(prompt.asked.empty());
 }
 
 TEST_F(BridgeTest, OneDeadlineBoundsTheWholeConversation) {
@@ -68,7 +68,7 @@ TEST_F(BridgeTest, ItemThatCannotBeSentOpensNoConversation) {
   EXPECT_EQ(Events(), (Lines{"dde end", "start " + kNavigator}));
   ASSERT_EQ(fake.starter->starts.size(), 1u);
   EXPECT_EQ(fake.starter->starts[0].arguments, Lines{kSearch});
-  EXPECT_TRUE(prompt.shown.empty());
+  EXPECT_TRUE(prompt.asked.empty());
 }
 
 TEST_F(BridgeTest, ConversationFailuresStartNavigatorWithTheAddressAsItsOneArgument) {
@@ -92,7 +92,7 @@ TEST_F(BridgeTest, ConversationFailuresStartNavigatorWithTheAddressAsItsOneArgum
     EXPECT_EQ(local.starter->starts[0].arguments, Lines{address});
     EXPECT_EQ(local.events->lines.back(), "start " + kNavigator);
   }
-  EXPECT_TRUE(prompt.shown.empty());
+  EXPECT_TRUE(prompt.asked.empty());
 }
 
 TEST_F(BridgeTest, DoubleQuoteInsideTheAddressGoesIntoTheItemUnchanged) {
@@ -107,17 +107,18 @@ TEST_F(BridgeTest, NavigatorTakes238CharactersAndRefuses239) {
   Open("NN", at_limit);
   ASSERT_EQ(fake.starter->starts.size(), 1u);
   EXPECT_EQ(fake.starter->starts[0].arguments, Lines{at_limit});
-  EXPECT_TRUE(prompt.shown.empty());
+  EXPECT_TRUE(prompt.asked.empty());
 
   fake.events->lines.clear();
+  prompt.Queue(UserPrompt::Answer::Ok);
   Open("NN", at_limit + "a");
   EXPECT_TRUE(Events().empty()) << "nothing may be opened, not even the conversation ended";
   EXPECT_EQ(fake.starter->starts.size(), 1u);
-  ASSERT_EQ(prompt.shown.size(), 1u);
-  EXPECT_EQ(prompt.shown[0].text, "Message too Long for Netscape to handle");
-  EXPECT_EQ(prompt.shown[0].title, "Fendrel");
-  EXPECT_EQ(prompt.shown[0].icon, UserPrompt::Icon::Critical);
-  EXPECT_EQ(prompt.shown[0].buttons, UserPrompt::Buttons::Ok);
+  ASSERT_EQ(prompt.asked.size(), 1u);
+  EXPECT_EQ(prompt.asked[0].text, "Message too Long for Netscape to handle");
+  EXPECT_EQ(prompt.asked[0].title, "Fendrel");
+  EXPECT_EQ(prompt.asked[0].icon, UserPrompt::Icon::Critical);
+  EXPECT_EQ(prompt.asked[0].buttons, UserPrompt::Buttons::Ok);
 }
 
 TEST_F(BridgeTest, LimitCountsCharactersNotBytes) {
@@ -125,7 +126,7 @@ TEST_F(BridgeTest, LimitCountsCharactersNotBytes) {
   std::string umlauts;
   for (int i = 0; i < 238; ++i) umlauts += "\xC3\xBC";
   Open("NN", umlauts);
-  EXPECT_TRUE(prompt.shown.empty());
+  EXPECT_TRUE(prompt.asked.empty());
   EXPECT_EQ(fake.starter->starts.size(), 1u);
 }
 
@@ -134,7 +135,7 @@ TEST_F(BridgeTest, NoNavigatorPathOpensNothingSilently) {
   Open("NN", kSearch);
   Open("NN", std::string(300, 'a'));
   EXPECT_TRUE(Events().empty());
-  EXPECT_TRUE(prompt.shown.empty());
+  EXPECT_TRUE(prompt.asked.empty());
 }
 
 TEST_F(BridgeTest, OnlyExactChoicesOpenABrowser) {
@@ -143,23 +144,24 @@ TEST_F(BridgeTest, OnlyExactChoicesOpenABrowser) {
     Open(choice, kSearch);
   }
   EXPECT_TRUE(Events().empty());
-  EXPECT_TRUE(prompt.shown.empty());
+  EXPECT_TRUE(prompt.asked.empty());
 }
 
 TEST_F(BridgeTest, NavigatorThatCannotBeStartedIsNamedInAMessage) {
   fake.starter->succeeds = false;
+  prompt.Queue(UserPrompt::Answer::Ok);
   Open("NN", kSearch);
-  ASSERT_EQ(prompt.shown.size(), 1u);
-  EXPECT_NE(prompt.shown[0].text.find("Netscape Navigator"), std::string::npos);
-  EXPECT_NE(prompt.shown[0].text.find(kNavigator), std::string::npos);
-  EXPECT_NE(prompt.shown[0].text.find("No such file or directory"), std::string::npos);
-  EXPECT_EQ(prompt.shown[0].icon, UserPrompt::Icon::Critical);
-  EXPECT_EQ(prompt.shown[0].title, "Fendrel");
+  ASSERT_EQ(prompt.asked.size(), 1u);
+  EXPECT_NE(prompt.asked[0].text.find("Netscape Navigator"), std::string::npos);
+  EXPECT_NE(prompt.asked[0].text.find(kNavigator), std::string::npos);
+  EXPECT_NE(prompt.asked[0].text.find("No such file or directory"), std::string::npos);
+  EXPECT_EQ(prompt.asked[0].icon, UserPrompt::Icon::Critical);
+  EXPECT_EQ(prompt.asked[0].title, "Fendrel");
   // And the next hand-off still works.
   fake.starter->succeeds = true;
   Open("NN", kSearch);
   EXPECT_EQ(fake.starter->starts.size(), 2u);
-  EXPECT_EQ(prompt.shown.size(), 1u);
+  EXPECT_EQ(prompt.asked.size(), 1u);
 }
 
 TEST_F(BridgeTest, DefaultBrowserGetsTheAddressThroughTheSystemAndNothingElse) {
@@ -171,29 +173,30 @@ TEST_F(BridgeTest, DefaultBrowserGetsTheAddressThroughTheSystemAndNothingElse) {
   EXPECT_EQ(Events(), (Lines{"default " + kSearch, "default " + longer}));
   EXPECT_TRUE(fake.starter->starts.empty());
   EXPECT_TRUE(fake.automation->prog_ids.empty());
-  EXPECT_TRUE(prompt.shown.empty());
+  EXPECT_TRUE(prompt.asked.empty());
 }
 
 TEST_F(BridgeTest, NoDefaultBrowserFoundOpensNothingSilently) {
   record.DefaultBrowserCommand.clear();
   Open("DEFAULT", kSearch);
   EXPECT_TRUE(Events().empty());
-  EXPECT_TRUE(prompt.shown.empty());
+  EXPECT_TRUE(prompt.asked.empty());
 }
 
 TEST_F(BridgeTest, DefaultBrowserThatFailsIsToldAndTheNextHandOffStillWorks) {
   fake.starter->default_succeeds = false;
+  prompt.Queue(UserPrompt::Answer::Ok);
   Open("DEFAULT", kSearch);
-  ASSERT_EQ(prompt.shown.size(), 1u);
-  EXPECT_EQ(prompt.shown[0].text,
+  ASSERT_EQ(prompt.asked.size(), 1u);
+  EXPECT_EQ(prompt.asked[0].text,
             "The default browser did not open the address:\rApplication not found");
-  EXPECT_EQ(prompt.shown[0].title, "Fendrel");
-  EXPECT_EQ(prompt.shown[0].icon, UserPrompt::Icon::Critical);
-  EXPECT_EQ(prompt.shown[0].buttons, UserPrompt::Buttons::Ok);
+  EXPECT_EQ(prompt.asked[0].title, "Fendrel");
+  EXPECT_EQ(prompt.asked[0].icon, UserPrompt::Icon::Critical);
+  EXPECT_EQ(prompt.asked[0].buttons, UserPrompt::Buttons::Ok);
   fake.starter->default_succeeds = true;
   Open("DEFAULT", kSearch);
   EXPECT_EQ(fake.starter->defaults.size(), 2u);
-  EXPECT_EQ(prompt.shown.size(), 1u);
+  EXPECT_EQ(prompt.asked.size(), 1u);
 }
 
 // The system opens whatever it is given by its kind, a program by running it:
@@ -226,15 +229,16 @@ TEST_F(BridgeTest, DefaultBrowserTakesWebAddressesOnly) {
     BrowserBridge local_bridge{record, local.platform, local_prompt};
     record.BrowserChoice = "DEFAULT";
     record.PendingAddress = c.address;
+    if (!c.web) local_prompt.Queue(UserPrompt::Answer::Ok);
     local_bridge.OpenAddress();
     EXPECT_EQ(local.starter->defaults, c.web ? Lines{c.address} : Lines{});
-    ASSERT_EQ(local_prompt.shown.size(), c.web ? 0u : 1u);
+    ASSERT_EQ(local_prompt.asked.size(), c.web ? 0u : 1u);
     if (!c.web) {
-      EXPECT_EQ(local_prompt.shown[0].text,
+      EXPECT_EQ(local_prompt.asked[0].text,
                 "Only web addresses (http:// or https://) go to the default browser.\r"
                 "This one was not opened:\r\r" +
                     c.address);
-      EXPECT_EQ(local_prompt.shown[0].icon, UserPrompt::Icon::Critical);
+      EXPECT_EQ(local_prompt.asked[0].icon, UserPrompt::Icon::Critical);
     }
   }
 }
@@ -308,17 +312,18 @@ TEST(BridgeOptionRefusal, RefusedOnEveryRouteThatStartsAProgramAndNowhereElse) {
       fake.automation->uses_command_line = c.route == Route::ObjectCommandLine;
       const bool explorer = c.route == Route::ObjectCall || c.route == Route::ObjectCommandLine;
       record.BrowserChoice = c.route == Route::DefaultBrowser ? "DEFAULT" : explorer ? "IE" : "NN";
+      if (c.refused) prompt.Queue(UserPrompt::Answer::Ok);
       bridge.OpenAddress();
 
       const bool opened = fake.events->Has("#1 Navigate " + address) ||
                           !fake.starter->starts.empty() || !fake.dde->items.empty() ||
                           !fake.starter->defaults.empty();
       EXPECT_EQ(opened, !c.refused);
-      ASSERT_EQ(prompt.shown.size(), c.refused ? 1u : 0u);
+      ASSERT_EQ(prompt.asked.size(), c.refused ? 1u : 0u);
       if (c.refused) {
-        EXPECT_NE(prompt.shown[0].text.find("begins with \"-\""), std::string::npos);
-        EXPECT_NE(prompt.shown[0].text.find(address), std::string::npos);
-        EXPECT_EQ(prompt.shown[0].icon, UserPrompt::Icon::Critical);
+        EXPECT_NE(prompt.asked[0].text.find("begins with \"-\""), std::string::npos);
+        EXPECT_NE(prompt.asked[0].text.find(address), std::string::npos);
+        EXPECT_EQ(prompt.asked[0].icon, UserPrompt::Icon::Critical);
         EXPECT_TRUE(fake.starter->starts.empty());
         EXPECT_TRUE(fake.automation->prog_ids.empty());
       }
@@ -342,7 +347,7 @@ TEST_F(BridgeTest, ExplorerReusesItsObjectWhileItsWindowIsOpenAndRenewsItAfter) 
   Open("IE", "http://three.example/");
   EXPECT_EQ(Events(), (Lines{"find IEFrame", "create InternetExplorer.Application", "#1 released",
                              "#2 Visible=true", "#2 Navigate http://three.example/"}));
-  EXPECT_TRUE(prompt.shown.empty());
+  EXPECT_TRUE(prompt.asked.empty());
 
   fake.events->lines.clear();
   bridge.Release();
@@ -369,29 +374,32 @@ TEST_F(BridgeTest, HeldObjectWhoseWindowWasClosedIsRenewedOnce) {
             (Lines{"find IEFrame", "activate " + kTitle, "messages", "#1 Visible=true",
                    "#1 Navigate http://two.example/", "create InternetExplorer.Application",
                    "#1 released", "#2 Visible=true", "#2 Navigate http://two.example/"}));
-  EXPECT_TRUE(prompt.shown.empty());
+  EXPECT_TRUE(prompt.asked.empty());
 }
 
 TEST_F(BridgeTest, ExplorerFailuresEndInAMessageAndTheProgramGoesOn) {
   fake.automation->can_create = false;
+  prompt.Queue(UserPrompt::Answer::Ok);
   Open("IE", kSearch);
-  ASSERT_EQ(prompt.shown.size(), 1u);
-  EXPECT_NE(prompt.shown[0].text.find("Internet Explorer"), std::string::npos);
-  EXPECT_NE(prompt.shown[0].text.find("Class not registered"), std::string::npos);
+  ASSERT_EQ(prompt.asked.size(), 1u);
+  EXPECT_NE(prompt.asked[0].text.find("Internet Explorer"), std::string::npos);
+  EXPECT_NE(prompt.asked[0].text.find("Class not registered"), std::string::npos);
   EXPECT_EQ(record.ExplorerObject, nullptr);
 
   fake.automation->can_create = true;
   fake.automation->behaviour->refusing_navigate = {2};
+  prompt.Queue(UserPrompt::Answer::Ok);
   Open("IE", kSearch);
-  ASSERT_EQ(prompt.shown.size(), 2u);
-  EXPECT_NE(prompt.shown[1].text.find("Internet Explorer"), std::string::npos);
-  EXPECT_NE(prompt.shown[1].text.find("disconnected"), std::string::npos);
+  ASSERT_EQ(prompt.asked.size(), 2u);
+  EXPECT_NE(prompt.asked[1].text.find("Internet Explorer"), std::string::npos);
+  EXPECT_NE(prompt.asked[1].text.find("disconnected"), std::string::npos);
   EXPECT_EQ(fake.automation->prog_ids.size(), 2u) << "a fresh object is not retried";
 
   fake.automation->behaviour->objects_refuse_visible = true;
   fake.events->lines.clear();
+  prompt.Queue(UserPrompt::Answer::Ok);
   Open("IE", kSearch);
-  EXPECT_EQ(prompt.shown.size(), 3u);
+  EXPECT_EQ(prompt.asked.size(), 3u);
   EXPECT_FALSE(fake.events->Has("#3 Navigate " + kSearch)) << "Navigate follows Visible only";
 }
 
@@ -431,7 +439,7 @@ TEST_F(BridgeTest, QuitWhileWaitingMessagesAreProcessedOpensNothing) {
     }
     EXPECT_EQ(local.events->lines, expected);
   }
-  EXPECT_TRUE(prompt.shown.empty());
+  EXPECT_TRUE(prompt.asked.empty());
 }
 
 TEST_F(BridgeTest, ExplorerNavigatesTheAddressItWasGivenWhenMessagesRunAnotherAction) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ScriptedPrompt.h"
+#include "tests/support/ScriptedPrompt.h"
 #include "app/ProgramRecord.h"
 #include "browser/AppPaths.h"
 #include "browser/BrowserDetection.h"
@@ -12,7 +12,7 @@ namespace {
 using namespace std::string_literals;
 using test::FakeRegistry;
 using test::FakeValue;
-using test::ScriptedPrompt;
+using testing::ScriptedPrompt;
 
 const std::string kNavigator = "C:\\Program Files\\Netscape\\Communicator\\Program\\netscape.exe";
 const std::string kExplorerDirectory = "C:\\Program Files\\Internet Explorer\\";
@@ -58,6 +58,7 @@ TEST(DetectBrowsers, EveryRowOfTheOutcomeTable) {
       ProgramRecord record;
       record.BrowserChoice = from_file;
       ScriptedPrompt prompt;
+      if (row.message) prompt.Queue(UserPrompt::Answer::Ok);
 
       RunBrowserDetection(record, registry, prompt);
 
@@ -69,14 +70,14 @@ TEST(DetectBrowsers, EveryRowOfTheOutcomeTable) {
       EXPECT_EQ(record.ExplorerPath, row.explorer ? kExplorer + '\0' : "");
       EXPECT_EQ(record.ExplorerDir, row.explorer ? kExplorerDirectory : "");
       EXPECT_EQ(NoBrowserFound(record), row.message);
-      ASSERT_EQ(prompt.shown.size(), row.message ? 1u : 0u);
+      ASSERT_EQ(prompt.asked.size(), row.message ? 1u : 0u);
       if (row.message) {
-        EXPECT_EQ(prompt.shown[0].text,
+        EXPECT_EQ(prompt.asked[0].text,
                   "Both Netscape Navigator\rand Internet Explorer are\rnot found on your "
                   "computer\r\rFendrel will not function !");
-        EXPECT_EQ(prompt.shown[0].title, "Fendrel");
-        EXPECT_EQ(prompt.shown[0].icon, UserPrompt::Icon::Critical);
-        EXPECT_EQ(prompt.shown[0].buttons, UserPrompt::Buttons::Ok);
+        EXPECT_EQ(prompt.asked[0].title, "Fendrel");
+        EXPECT_EQ(prompt.asked[0].icon, UserPrompt::Icon::Critical);
+        EXPECT_EQ(prompt.asked[0].buttons, UserPrompt::Buttons::Ok);
       }
     }
   }
@@ -121,6 +122,7 @@ TEST(DetectBrowsers, EveryOutcomeWithAndWithoutADefaultBrowser) {
       ProgramRecord record;
       record.BrowserChoice = from_file;
       ScriptedPrompt prompt;
+      if (o.message) prompt.Queue(UserPrompt::Answer::Ok);
 
       RunBrowserDetection(record, registry, prompt);
 
@@ -130,9 +132,9 @@ TEST(DetectBrowsers, EveryOutcomeWithAndWithoutADefaultBrowser) {
       EXPECT_EQ(record.BrowserOptions.Option3Enabled, o.option3_enabled);
       EXPECT_EQ(record.DefaultBrowserCommand, o.default_browser ? command : "");
       EXPECT_EQ(NoBrowserFound(record), o.message);
-      ASSERT_EQ(prompt.shown.size(), o.message ? 1u : 0u);
+      ASSERT_EQ(prompt.asked.size(), o.message ? 1u : 0u);
       if (o.message) {
-        EXPECT_EQ(prompt.shown[0].text, kNoBrowserMessage);
+        EXPECT_EQ(prompt.asked[0].text, kNoBrowserMessage);
       }
     }
   }
@@ -151,7 +153,7 @@ TEST(DetectBrowsers, BareExplorerFileNameWithADefaultBrowserMovesToIt) {
   EXPECT_FALSE(record.BrowserOptions.Option2Enabled);
   EXPECT_TRUE(record.BrowserOptions.Option3Enabled);
   EXPECT_EQ(record.BrowserChoice, "DEFAULT");
-  EXPECT_TRUE(prompt.shown.empty());
+  EXPECT_TRUE(prompt.asked.empty());
 }
 
 struct ExplorerCase {
@@ -181,11 +183,12 @@ TEST(DetectBrowsers, BareExplorerFileNameWithoutNavigatorDisablesBothAndWarns) {
   ProgramRecord record;
   record.BrowserChoice = "NN";
   ScriptedPrompt prompt;
+  prompt.Queue(UserPrompt::Answer::Ok);
   RunBrowserDetection(record, registry, prompt);
   EXPECT_FALSE(record.BrowserOptions.Option1Enabled);
   EXPECT_FALSE(record.BrowserOptions.Option2Enabled);
   EXPECT_EQ(record.ExplorerPath, std::string("iexplore.exe") + '\0');
-  EXPECT_EQ(prompt.shown.size(), 1u);
+  EXPECT_EQ(prompt.asked.size(), 1u);
 }
 
 TEST(DetectBrowsers, ValuesThatAreNoPlainStringCountAsFound) {
@@ -202,7 +205,7 @@ TEST(DetectBrowsers, ValuesThatAreNoPlainStringCountAsFound) {
   EXPECT_TRUE(record.BrowserOptions.Option1Enabled);
   EXPECT_TRUE(record.BrowserOptions.Option2Enabled);
   EXPECT_EQ(record.BrowserChoice, "IE");
-  EXPECT_TRUE(prompt.shown.empty());
+  EXPECT_TRUE(prompt.asked.empty());
 }
 
 TEST(DetectBrowsers, NavigatorPathKeepsBlanksAndNonAsciiBytes) {

@@ -15,7 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using platform::posix::PosixProcessStarter;
-using test::TempDir;
+using testing::TempFolder;
 
 // A program that writes its arguments, one NUL after each, and how it was started.
 class Recorder : public ::testing::Test {
@@ -27,7 +27,7 @@ class Recorder : public ::testing::Test {
 
   std::vector<std::string> Recorded() { return test::WaitForRecord(record); }
 
-  TempDir dir;
+  TempFolder dir;
   std::string record = dir / "record";
   std::string recorder = dir / "with blank/recorder";
   PosixProcessStarter starter;

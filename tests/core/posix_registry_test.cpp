@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 using platform::RegistryHive;
 using platform::posix::EnvironmentLookup;
 using platform::posix::PosixRegistry;
-using test::TempDir;
+using testing::TempFolder;
 
 // A desktop made of folders of executables and an environment of our own.
 class PosixDesktop : public ::testing::Test {
@@ -46,7 +46,7 @@ class PosixDesktop : public ::testing::Test {
     return platform::posix::LocateUserBrowser(Environment());
   }
 
-  TempDir dir;
+  TempFolder dir;
   std::map<std::string, std::string> env;
 };
 

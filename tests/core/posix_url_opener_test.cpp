@@ -5,7 +5,7 @@
 #include <map>
 #include <optional>
 
-#include "ScriptedPrompt.h"
+#include "tests/support/ScriptedPrompt.h"
 #include "TestFiles.h"
 #include "app/ProgramRecord.h"
 #include "browser/BrowserBridge.h"
@@ -21,7 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 using platform::posix::PosixProcessStarter;
 using platform::posix::UrlOpenerAutomation;
-using test::TempDir;
+using testing::TempFolder;
 
 // Sets environment variables for one test and puts the old values back.
 class ScopedEnvironment {
@@ -77,7 +77,7 @@ class UrlOpenerRoute : public ::testing::Test {
               0);
   }
 
-  TempDir dir;
+  TempFolder dir;
   std::string record = dir / "record";
   std::string recorder = dir / "recorder";
   ScopedEnvironment env;
@@ -102,10 +102,10 @@ TEST_F(UrlOpenerRoute, ExplorerChoiceOpensThroughTheNativePlatform) {
   ProgramRecord record_;
   record_.BrowserChoice = "IE";
   record_.PendingAddress = "https://example.org/find?q=two+words&lang=de#top";
-  test::ScriptedPrompt prompt;
+  testing::ScriptedPrompt prompt;
   BrowserBridge bridge(record_, platform, prompt);
   bridge.OpenAddress();
-  EXPECT_TRUE(prompt.shown.empty());
+  EXPECT_TRUE(prompt.asked.empty());
   EXPECT_NE(record_.ExplorerObject, nullptr);
   EXPECT_EQ(test::WaitForRecord(record), std::vector<std::string>{record_.PendingAddress});
   bridge.Release();
@@ -126,9 +126,9 @@ TEST_F(UrlOpenerRoute, DefaultChoiceOpensThroughTheNativePlatform) {
   platform::Platform platform = platform::CreateNativePlatform();
   ProgramRecord record_;
   record_.BrowserChoice = "DEFAULT";
-  test::ScriptedPrompt prompt;
+  testing::ScriptedPrompt prompt;
   RunBrowserDetection(record_, *platform.registry, prompt);
-  EXPECT_TRUE(prompt.shown.empty());
+  EXPECT_TRUE(prompt.asked.empty());
   EXPECT_EQ(record_.BrowserChoice, "DEFAULT");
   EXPECT_EQ(record_.DefaultBrowserCommand,
             platform::posix::LocateUrlOpener(platform::posix::ProcessEnvironment()));
@@ -136,14 +136,14 @@ TEST_F(UrlOpenerRoute, DefaultChoiceOpensThroughTheNativePlatform) {
   record_.PendingAddress = "https://example.org/find?q=two+words&lang=de#top";
   BrowserBridge bridge(record_, platform, prompt);
   bridge.OpenAddress();
-  EXPECT_TRUE(prompt.shown.empty());
+  EXPECT_TRUE(prompt.asked.empty());
   EXPECT_EQ(record_.ExplorerObject, nullptr);
   EXPECT_EQ(test::WaitForRecord(record), std::vector<std::string>{record_.PendingAddress});
   bridge.Release();
 }
 
 TEST(PosixProcessStarter, DefaultBrowserWithoutAnOpenerFailsWithTheReason) {
-  TempDir empty;
+  TempFolder empty;
   PosixProcessStarter starter([&](const std::string& name) {
     return name == "PATH" ? std::optional<std::string>(empty.path()) : std::nullopt;
   });
@@ -154,7 +154,7 @@ TEST(PosixProcessStarter, DefaultBrowserWithoutAnOpenerFailsWithTheReason) {
 
 TEST(UrlOpenerAutomation, OnlyTheExplorerObjectExistsAndOnlyWithAnOpener) {
   auto starter = std::make_shared<PosixProcessStarter>();
-  TempDir empty;
+  TempFolder empty;
   UrlOpenerAutomation without_opener(starter, [&](const std::string& name) {
     return name == "PATH" ? std::optional<std::string>(empty.path()) : std::nullopt;
   });

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "ScriptedPrompt.h"
+#include "tests/support/ScriptedPrompt.h"
 #include "TestFiles.h"
 #include "app/ProgramRecord.h"
 #include "app/Settings.h"
@@ -130,9 +130,9 @@ TEST(Catalogue, LogoPathsUnderTheProgramFolderAreStoredInTheShortForm) {
 }
 
 struct SavedRun {
-  test::TempDir dir;
+  testing::TempFolder dir;
   ProgramRecord record;
-  test::ScriptedPrompt prompt;
+  testing::ScriptedPrompt prompt;
 
   explicit SavedRun(int count) {
     std::string file = "[engines]\ntotal=" + std::to_string(count) + "\nstartup=1\n";
@@ -167,7 +167,7 @@ TEST(Catalogue, SavingRetiresOnlyTheSectionsThatFellOutOfUse) {
   EXPECT_FALSE(saved.Find("4", "name").has_value());
   EXPECT_FALSE(saved.Find("5", "cat").has_value());
   EXPECT_EQ(saved.Get("6", "name"), "e6");  // above the count read at start: untouched
-  EXPECT_TRUE(run.prompt.shown.empty());
+  EXPECT_TRUE(run.prompt.asked.empty());
 }
 
 // What the file holds after deletions, byte for byte: the later entries take
@@ -182,7 +182,7 @@ TEST(Catalogue, DeletionsRenumberTheSectionsAndRetireTheLastOnesInUse) {
   const std::string head =
       "[general]\r\nstatusbar=1\r\nontop=0\r\nbrowser=IE\r\nleft=3000\r\ntop=1500\r\n"
       "[history]\r\n1=\r\n2=\r\n3=\r\n4=\r\n5=\r\n[engines]\r\n";
-  test::TempDir dir;
+  testing::TempFolder dir;
   test::WriteBytes(dir / "fendrel.ini", head + "total=5\r\nstartup=1\r\n" + section(1, "one") +
                                             section(2, "two") + section(3, "three") +
                                             section(4, "four", "; my own note\r\n") +
@@ -196,7 +196,7 @@ TEST(Catalogue, DeletionsRenumberTheSectionsAndRetireTheLastOnesInUse) {
   c.CurrentEngine = 1;
   ASSERT_TRUE(c.DeleteEntry());  // "one"
   RecordSetupControls setup(record);
-  test::ScriptedPrompt prompt;
+  testing::ScriptedPrompt prompt;
   ASSERT_TRUE(SaveSettings(record, setup, {3000, 1500}, prompt).ok);
 
   EXPECT_EQ(test::ReadBytes(dir / "fendrel.ini"),
@@ -231,7 +231,7 @@ TEST(Catalogue, AMissingOrNonNumericTotalCountsTheNumberedSectionsPresent) {
   };
   for (const auto& [file, count] : cases) {
     SCOPED_TRACE(file.substr(0, 60));
-    test::TempDir dir;
+    testing::TempFolder dir;
     test::WriteBytes(dir / "fendrel.ini", file);
     ProgramRecord record;
     record.ProgramDir = dir.path();
@@ -247,7 +247,7 @@ TEST(Catalogue, AMissingOrNonNumericTotalCountsTheNumberedSectionsPresent) {
     for (int n = 1; n <= count; ++n) loaded_names.push_back(record.Catalogue.Entry(n).name);
     record.Catalogue.AppendEntry(Named("added"));
     RecordSetupControls setup(record);
-    test::ScriptedPrompt prompt;
+    testing::ScriptedPrompt prompt;
     ASSERT_TRUE(SaveSettings(record, setup, {}, prompt).ok);
     const IniDocument saved = IniDocument::Parse(test::ReadBytes(dir / "fendrel.ini"));
     EXPECT_EQ(saved.Get("engines", "total"), std::to_string(count + 1));
@@ -260,11 +260,12 @@ TEST(Catalogue, AMissingOrNonNumericTotalCountsTheNumberedSectionsPresent) {
 
 TEST(Catalogue, AFullCatalogueWarnsAtEveryExitAndSavesAllHundred) {
   SavedRun run(100);
+  run.prompt.Queue(UserPrompt::Answer::Ok);
   const IniDocument saved = run.Save();
-  ASSERT_EQ(run.prompt.shown.size(), 1u);
-  EXPECT_EQ(run.prompt.shown[0].text, "Only the first 100 entries\rwill be saved!");
-  EXPECT_EQ(run.prompt.shown[0].title, "Fendrel");
-  EXPECT_EQ(run.prompt.shown[0].icon, UserPrompt::Icon::None);
+  ASSERT_EQ(run.prompt.asked.size(), 1u);
+  EXPECT_EQ(run.prompt.asked[0].text, "Only the first 100 entries\rwill be saved!");
+  EXPECT_EQ(run.prompt.asked[0].title, "Fendrel");
+  EXPECT_EQ(run.prompt.asked[0].icon, UserPrompt::Icon::None);
   EXPECT_EQ(saved.Get("engines", "total"), "100");
   EXPECT_EQ(saved.Get("100", "name"), "e100");
 }

@@ -16,13 +16,13 @@ using test::EncodingCase;
 using test::EncodingCases;
 using test::Entry;
 using test::ReadBytes;
-using test::TempDir;
+using testing::TempFolder;
 using test::WriteBytes;
 
 TEST(TextEncoding, StoreReadsAndSavesEachEncodingAsWindowsDoes) {
   for (const EncodingCase& c : EncodingCases()) {
     SCOPED_TRACE(c.name);
-    TempDir dir;
+    TempFolder dir;
     WriteBytes(dir / ProfileStore::kFileName, c.file);
     ProfileStore store;
     store.SetDirectory(dir.path());

@@ -31,7 +31,7 @@ TEST(History, FileRoundTripAndHandEditedGaps) {
       {"[other]\nx=1\n", {}},
   };
   for (const auto& [file, expected] : cases) {
-    test::TempDir dir;
+    testing::TempFolder dir;
     test::WriteBytes(dir / "fendrel.ini", file);
     ProfileStore store;
     store.SetDirectory(dir.path());

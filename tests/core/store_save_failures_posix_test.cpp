@@ -20,7 +20,7 @@ namespace {
 using test::Fixture;
 using test::ProgramRun;
 using test::ReadBytes;
-using test::TempDir;
+using testing::TempFolder;
 using test::WriteBytes;
 
 // Runs `body` in a child process (so limits and identities stay there) and
@@ -38,7 +38,7 @@ TEST(SaveFailures, FailedSavesLeaveTheOldFileByteForByteAndSayWhy) {
   const std::string original = Fixture("windows-original.ini");
 
   {  // read-only file
-    TempDir dir;
+    TempFolder dir;
     WriteBytes(dir / "fendrel.ini", original);
     ::chmod((dir / "fendrel.ini").c_str(), 0444);
     ProgramRun run(dir);
@@ -50,7 +50,7 @@ TEST(SaveFailures, FailedSavesLeaveTheOldFileByteForByteAndSayWhy) {
     EXPECT_EQ(ReadBytes(dir / "fendrel.ini"), original);
   }
   {  // read-only folder, as a user without rights to it
-    TempDir dir;
+    TempFolder dir;
     WriteBytes(dir / "fendrel.ini", original);
     ::chmod(dir.path().c_str(), 0555);
     const int code = InChild([&] {
@@ -66,7 +66,7 @@ TEST(SaveFailures, FailedSavesLeaveTheOldFileByteForByteAndSayWhy) {
     EXPECT_EQ(std::filesystem::directory_iterator(dir.path())->path().filename(), "fendrel.ini");
   }
   {  // no room: the write stops part-way
-    TempDir dir;
+    TempFolder dir;
     WriteBytes(dir / "fendrel.ini", original);
     const int code = InChild([&] {
       ::signal(SIGXFSZ, SIG_IGN);
@@ -86,7 +86,7 @@ TEST(SaveFailures, FailedSavesLeaveTheOldFileByteForByteAndSayWhy) {
     EXPECT_EQ(files, 1) << "the temporary file is cleaned up";
   }
   {  // a file that could not be read at start-up is never overwritten
-    TempDir dir;
+    TempFolder dir;
     std::filesystem::create_directory(dir / "fendrel.ini");
     ProgramRun run(dir);
     run.Load();
@@ -120,7 +120,7 @@ TEST(SaveFailures, OnlyOldTemporariesOfTheSavesOwnFormAreCleared) {
       {".fendrel.ini.Ab12Cd.tmp.old", 3600, false}, {".fendrel.ini.Ab12Cd.TMP", 3600, false},
       {"fendrel.ini.Ab12Cd.tmp", 3600, false},      {".other.ini.Ab12Cd.tmp", 3600, false},
   };
-  TempDir dir;
+  TempFolder dir;
   WriteBytes(dir / "fendrel.ini", Fixture("windows-original.ini"));
   for (const Case& c : cases) {
     WriteBytes(dir / c.name, "mine");
@@ -165,7 +165,7 @@ TEST(Settings, ASymbolicLinkIsSavedThroughAndStaysALink) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    TempDir root;
+    TempFolder root;
     std::filesystem::create_directory(root / "app");
     std::filesystem::create_directory(root / "real");
     const std::string target = root / c.target;
@@ -185,7 +185,7 @@ TEST(Settings, ASymbolicLinkIsSavedThroughAndStaysALink) {
               c.target_exists ? "4" : ShippedSettings().Get("engines", "total"));
     record.BrowserChoice = "IE";
     RecordSetupControls setup(record);
-    test::ScriptedPrompt prompt;
+    testing::ScriptedPrompt prompt;
     const SaveOutcome outcome = SaveSettings(record, setup, {0, 0}, prompt);
     ASSERT_TRUE(outcome.ok) << outcome.reason;
 
@@ -210,7 +210,7 @@ TEST(Settings, ASymbolicLinkIsSavedThroughAndStaysALink) {
 }
 
 TEST(Settings, ALinkThatLoopsIsRefusedWithAReason) {
-  TempDir dir;
+  TempFolder dir;
   ::symlink("other", (dir / "fendrel.ini").c_str());
   ::symlink("fendrel.ini", (dir / "other").c_str());
   ProgramRun run(dir);
@@ -231,7 +231,7 @@ TEST(SaveFailures, EveryReasonIsASentence) {
     EXPECT_EQ(text.back(), '.') << text;
     EXPECT_EQ(text.find("))"), std::string::npos) << text;
   };
-  TempDir dir;
+  TempFolder dir;
   std::filesystem::create_directory(dir / "folder.ini");
   const platform::ReadResult folder = platform::ReadWholeFile(dir / "folder.ini");
   EXPECT_EQ(folder.status, platform::ReadResult::Status::Failed);
@@ -266,7 +266,7 @@ TEST(SaveFailures, EveryReasonIsASentence) {
 // A file that could not be read at start: the store says so and why, and its
 // save says the same in sentences.
 TEST(SaveFailures, AFileUnreadableAtStartIsReportedWithItsReason) {
-  TempDir dir;
+  TempFolder dir;
   std::filesystem::create_directory(dir / "fendrel.ini");
   ProgramRun run(dir);
   run.Load();
@@ -281,7 +281,7 @@ TEST(SaveFailures, AFileUnreadableAtStartIsReportedWithItsReason) {
             "it holds, this run leaves it as it is.");
 
   // A file its user may not read, as the user the program runs as.
-  TempDir locked;
+  TempFolder locked;
   WriteBytes(locked / "fendrel.ini", Fixture("windows-original.ini"));
   ::chmod((locked / "fendrel.ini").c_str(), 0200);
   const int code = InChild([&] {
@@ -295,13 +295,13 @@ TEST(SaveFailures, AFileUnreadableAtStartIsReportedWithItsReason) {
   EXPECT_EQ(code, 0);
   EXPECT_EQ(ReadBytes(locked / "fendrel.ini"), Fixture("windows-original.ini"));
 
-  TempDir readable;
+  TempFolder readable;
   WriteBytes(readable / "fendrel.ini", Fixture("windows-original.ini"));
   ProgramRun fine(readable);
   fine.Load();
   EXPECT_FALSE(fine.record.Profile.ReadFailed());
   EXPECT_EQ(fine.record.Profile.ReadFailure(), "");
-  TempDir missing;
+  TempFolder missing;
   ProgramRun shipped(missing);
   shipped.Load();
   EXPECT_FALSE(shipped.record.Profile.ReadFailed());

@@ -13,11 +13,11 @@ namespace {
 using test::Fixture;
 using test::ProgramRun;
 using test::ReadBytes;
-using test::TempDir;
+using testing::TempFolder;
 using test::WriteBytes;
 
 TEST(Settings, FileOfTheWindowsProgramLoadsIntoTheRecord) {
-  TempDir dir;
+  TempFolder dir;
   WriteBytes(dir / "fendrel.ini", Fixture("windows-original.ini"));
   ProgramRun run(dir);
   run.Load();
@@ -47,7 +47,7 @@ TEST(Settings, FileOfTheWindowsProgramLoadsIntoTheRecord) {
 }
 
 TEST(Settings, AnUnchangedRunSavesTheFileByteForByte) {
-  TempDir dir;
+  TempFolder dir;
   WriteBytes(dir / "fendrel.ini", Fixture("windows-original.ini"));
   ProgramRun run(dir);
   run.Load();
@@ -56,7 +56,7 @@ TEST(Settings, AnUnchangedRunSavesTheFileByteForByte) {
   // Logo paths under the program's folder go back as "\logo\...", the form
   // the file uses; the e-acute is still the one Windows-1252 byte.
   EXPECT_EQ(ReadBytes(dir / "fendrel.ini"), Fixture("windows-original.ini"));
-  EXPECT_TRUE(run.prompt.shown.empty());
+  EXPECT_TRUE(run.prompt.asked.empty());
 }
 
 // The file never holds the program's folder: one moved or copied elsewhere
@@ -64,7 +64,7 @@ TEST(Settings, AnUnchangedRunSavesTheFileByteForByte) {
 // cannot spoil the file's text.
 TEST(Settings, TheProgramFolderCanMoveAndHaveAnyNameWithoutHarmToTheFile) {
   namespace fs = std::filesystem;
-  TempDir root;
+  TempFolder root;
   std::vector<std::string> names = {"first"};
 #ifndef _WIN32
   names.push_back("caf\xE9 latin-1");  // not UTF-8, as an old Linux folder name may be
@@ -90,7 +90,7 @@ TEST(Settings, TheProgramFolderCanMoveAndHaveAnyNameWithoutHarmToTheFile) {
     picked.logo = (fs::path(dir) / "logo" / "sub" / "picked.bmp").string();
     first.Catalogue.UpdateEntry(2, picked);
     RecordSetupControls setup(first);
-    test::ScriptedPrompt prompt;
+    testing::ScriptedPrompt prompt;
     ASSERT_TRUE(SaveSettings(first, setup, {0, 0}, prompt).ok);
 
     const std::string saved = ReadBytes(dir + "/fendrel.ini");
@@ -112,7 +112,7 @@ TEST(Settings, TheProgramFolderCanMoveAndHaveAnyNameWithoutHarmToTheFile) {
 }
 
 TEST(Settings, SaveWritesEveryKeyInItsPlaceAndRetiresDeletedSections) {
-  TempDir dir;
+  TempFolder dir;
   WriteBytes(dir / "fendrel.ini", Fixture("windows-original.ini"));
   ProgramRun run(dir);
   run.Load();
@@ -142,7 +142,7 @@ TEST(Settings, SaveWritesEveryKeyInItsPlaceAndRetiresDeletedSections) {
 }
 
 TEST(Settings, MissingFileStartsFromTheShippedSettingsAndTheFirstExitWritesIt) {
-  TempDir dir;
+  TempFolder dir;
   ProgramRun run(dir);
   run.Load();
   const IniDocument shipped = IniDocument::Parse(ShippedSettingsText());
@@ -193,7 +193,7 @@ TEST(Settings, MissingOrMalformedValuesNeverBreakTheStartAndEveryKeyIsWrittenAtE
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
-    TempDir dir;
+    TempFolder dir;
     WriteBytes(dir / "fendrel.ini", c.file);
     ProgramRun run(dir);
     run.Load();
@@ -207,6 +207,8 @@ TEST(Settings, MissingOrMalformedValuesNeverBreakTheStartAndEveryKeyIsWrittenAtE
     EXPECT_EQ(run.record.Catalogue.StartupEngine, startup);
     EXPECT_EQ(run.record.WindowLeft, std::stol(shipped.Get("general", "left")));
     EXPECT_EQ(run.record.WindowTop, std::stol(shipped.Get("general", "top")));
+    // A full catalogue is told at the exit.
+    if (c.count == 100) run.prompt.Queue(UserPrompt::Answer::Ok);
     ASSERT_TRUE(run.Save({4500, 6000}).ok);
 
     const IniDocument saved = IniDocument::Parse(ReadBytes(dir / "fendrel.ini"));
@@ -235,7 +237,7 @@ TEST(Settings, SetupControlsSupplyOntopAndTheTypedStartupText) {
     int OntopState() override { return 1; }
     std::string StartupText() override { return "7"; }
   } controls;
-  TempDir dir;
+  TempFolder dir;
   WriteBytes(dir / "fendrel.ini", Fixture("windows-original.ini"));
   ProgramRun run(dir);
   run.Load();
@@ -248,7 +250,7 @@ TEST(Settings, SetupControlsSupplyOntopAndTheTypedStartupText) {
 }
 
 TEST(Settings, RetrySavesOnceTheCauseIsGone) {
-  TempDir dir;
+  TempFolder dir;
   WriteBytes(dir / "fendrel.ini", Fixture("windows-original.ini"));
   namespace fs = std::filesystem;
   fs::permissions(dir / "fendrel.ini", fs::perms::all, fs::perm_options::remove);

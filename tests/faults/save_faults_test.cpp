@@ -26,7 +26,7 @@ namespace fendrel {
 namespace {
 
 using test::ReadBytes;
-using test::TempDir;
+using testing::TempFolder;
 using test::WriteBytes;
 
 class AnswerOk : public UserPrompt {
@@ -91,7 +91,7 @@ std::vector<std::string> UnknownFiles(const std::string& dir) {
 
 TEST(SaveFaults, KilledAtRandomMomentsLeavesTheOldOrTheNewFile) {
   constexpr int kRuns = 200;
-  TempDir dir;
+  TempFolder dir;
   const std::string file = dir / "fendrel.ini";
   const std::string old_bytes = OldSettings();
 
@@ -172,13 +172,13 @@ class ScratchMount {
   }
   bool mounted() const { return mounted_; }
   const std::string& why() const { return why_; }
-  const TempDir& dir() const { return dir_; }
+  const TempFolder& dir() const { return dir_; }
   bool RemountReadOnly() {
     return mount(nullptr, dir_.path().c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
   }
 
  private:
-  TempDir dir_;
+  TempFolder dir_;
   bool mounted_ = false;
   std::string why_;
 };

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "FakeToolkit.h"
-#include "support/WindowTestSupport.h"
+#include "support/ScriptedProgram.h"
 #include "ui/common/WindowSet.h"
 #include "ui/edit/EditWindow.h"
 #include "ui/main/MainWindow.h"
@@ -16,42 +16,13 @@
 
 namespace fendrel::testing {
 
-inline std::vector<EngineEntry> NumberedEntries(int n) {
-  std::vector<EngineEntry> entries;
-  for (int k = 1; k <= n; ++k) {
-    const std::string s = std::to_string(k);
-    entries.push_back(Entry("Engine " + s, "Cat " + s, "http://home" + s + ".test/",
-                            "http://adv" + s + ".test/", "http://s" + s + ".test/?q="));
-  }
-  return entries;
-}
-
-inline IniContent ContentWith(std::vector<EngineEntry> entries, std::string startup = "1") {
-  IniContent content;
-  content.entries = std::move(entries);
-  content.startup = std::move(startup);
-  return content;
-}
-
-class LogicFixture : public ::testing::Test {
+class LogicFixture : public ::testing::Test, public ScriptedProgram<FakeToolkit> {
  protected:
-  LogicFixture() : services(record), toolkit(services.prompt, services.files) {}
   ~LogicFixture() override {
-    windows_.reset();
+    Stop();
     toolkit.Flush();
   }
 
-  void Start(const IniContent& content) {
-    folder.WriteIni(content);
-    StartFromFolder();
-  }
-  void StartFromFolder() {
-    record.ProgramDir = folder.Path();
-    windows_ = std::make_unique<WindowSet>(record, toolkit, services.Get());
-    windows_->Main().Start(*registry);
-  }
-
-  WindowSet& Windows() { return *windows_; }
   FakeWindow& Window(const std::string& name) {
     FakeWindow* window = toolkit.Window(name);
     if (window == nullptr) throw std::logic_error("no window " + name);
@@ -93,15 +64,6 @@ class LogicFixture : public ::testing::Test {
     Box("pic_path").UserType(e.logo);
   }
   std::vector<std::string> Column(int column) { return List().Column(column); }
-
-  ProgramRecord record;
-  FixtureFolder folder;
-  ScriptedServices services;
-  std::unique_ptr<FakeRegistry> registry = FakeRegistry::WithBothBrowsers();
-  FakeToolkit toolkit;
-
- private:
-  std::unique_ptr<WindowSet> windows_;
 };
 
 }  // namespace fendrel::testing

@@ -60,6 +60,7 @@ TEST_F(EditLogic, DuplicateTestComparesNameAndCategoryExactly) {
       FakeWindow& edit = *kit.Window("edit");
       edit.Fake<FakeTextBox>("Text1").UserType(row.name);
       edit.Fake<FakeTextBox>("Text2").UserType(row.category);
+      if (row.refused) own_services.prompt.Queue(UserPrompt::Answer::Ok);
       ASSERT_TRUE(edit.Fake<FakeButton>("Command1").UserClick());
       EXPECT_EQ(edit.IsVisible(), row.refused);
       EXPECT_EQ(own_record.Catalogue.EngineCount, row.refused ? 2 : 3);
@@ -79,6 +80,7 @@ TEST_F(EditLogic, EditingWithoutChangesIsAcceptedAndRebuildsTheList) {
   EXPECT_TRUE(SetupWin().IsActive());
   // A second empty pair is a duplicate of the first.
   ClickAdd();
+  services.prompt.Queue(UserPrompt::Answer::Ok);
   Ok();
   ASSERT_EQ(services.prompt.asked.size(), 1u);
   const auto& box = services.prompt.asked[0];
@@ -96,6 +98,7 @@ TEST_F(EditLogic, DuplicateMessageLeavesEveryTextInPlaceAPickedPathIncluded) {
   TypeEntry(Entry("Atlas", "Web", "h", "a", "p", "s"));
   services.files.Queue(logo);
   ASSERT_TRUE(EditButton("Command4").UserClick());
+  services.prompt.Queue(UserPrompt::Answer::Ok);
   Ok();
   EXPECT_EQ(Box("Text1").Text(), "Atlas");
   EXPECT_EQ(Box("suffix_spec").Text(), "s");
@@ -209,6 +212,7 @@ TEST_F(EditLogic, LogoPickerDrivesTheDialogAndCancellingChangesNothing) {
 TEST_F(EditLogic, AHundredAndFirstEntryIsRefused) {
   Start(ContentWith(NumberedEntries(100)));
   OpenSetup();
+  services.prompt.Queue(UserPrompt::Answer::Ok);
   ASSERT_TRUE(SetupButton("Command6").UserClick());
   ASSERT_EQ(services.prompt.asked.size(), 1u);
   EXPECT_EQ(services.prompt.asked[0].text,
@@ -224,6 +228,7 @@ TEST_F(EditLogic, OkWithNoResultPendingNeverClosesAsIfSaved) {
   Box("Text1").UserType("Changed");
   // What the setup window's routine did when it ran too early.
   record.EditorMode = EditorMode::None;
+  services.prompt.Queue(UserPrompt::Answer::Ok);
   Ok();
   EXPECT_TRUE(EditWin().IsVisible());
   EXPECT_EQ(record.Catalogue.Entry(1).name, "Engine 1");

@@ -11,29 +11,6 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-// Two categories differing only in letter case, an entry without category,
-// entries lacking a home, advanced or prefix address, and logos that load,
-// one that does not and none.
-IniContent CatalogueContent(const FixtureFolder& folder) {
-  folder.WriteLogo("green.bmp", {0, 200, 0});
-  folder.WriteLogo("red.bmp", {220, 0, 0});
-  IniContent content;
-  content.entries = {
-      Entry("Google", "Web", "http://g.test/", "http://g.test/adv", "http://g.test/?q=", "",
-            "\\logo\\green.bmp"),
-      Entry("Bing", "Web", "http://b.test/", "", "http://b.test/s?q=", "&form=x",
-            "\\logo\\red.bmp"),
-      Entry("Wikipedia", "Reference", "http://w.test/", "", "http://w.test/?s=", "&go=1", ""),
-      Entry("wiki", "reference", "http://lw.test/", "http://lw.test/adv", "", "#end",
-            "\\logo\\missing.bmp"),
-      Entry("Loose", "", "http://loose.test/", "", "http://loose.test/?q=", "", ""),
-      Entry("Archive", "Web", "", "http://a.test/adv", "", "", ""),
-      Entry("Britannica", "Reference", "http://br.test/", "", "http://br.test/?q=", "", ""),
-  };
-  content.startup = "2";
-  return content;
-}
-
 class MainLogic : public LogicFixture {};
 
 TEST_F(MainLogic, StartShowsTheStartupEntryOnce) {
@@ -214,6 +191,7 @@ TEST_F(MainLogic, AFarOrHalfHiddenPlaceBringsTheWholeStripOnTheScreen) {
 
 TEST_F(MainLogic, NoBrowserFoundIsToldAndStartUpGoesOn) {
   registry = std::make_unique<FakeRegistry>();
+  services.prompt.Queue(UserPrompt::Answer::Ok);
   Start(CatalogueContent(folder));
   ASSERT_EQ(services.prompt.asked.size(), 1u);
   EXPECT_EQ(services.prompt.asked[0].text,
@@ -326,6 +304,8 @@ TEST_F(MainLogic, AnUnreadableFileIsToldAtStartAndAgainAtQuit) {
   // A folder where the file should be: every read fails, on every system.
   std::filesystem::create_directory(folder.IniPath());
   registry = std::make_unique<FakeRegistry>();  // the browsers' box comes second
+  services.prompt.Queue(UserPrompt::Answer::Ok);
+  services.prompt.Queue(UserPrompt::Answer::Ok);
   StartFromFolder();
 
   const std::string reason = record.Profile.ReadFailure();
@@ -350,6 +330,7 @@ TEST_F(MainLogic, AnUnreadableFileIsToldAtStartAndAgainAtQuit) {
 
   Keywords().UserType("lost");
   Keywords().UserPressEnter();
+  services.prompt.Queue(UserPrompt::Answer::Ok);
   ASSERT_TRUE(Button("quit_button").UserClick());
   ASSERT_EQ(services.prompt.asked.size(), 3u);
   const ScriptedPrompt::Asked& quit = services.prompt.asked[2];
@@ -379,6 +360,7 @@ TEST_F(MainLogic, AFileThatReadsOrIsMissingStartsWithoutABox) {
 
 TEST_F(MainLogic, AFullCatalogueTellsItsLimitAndSavesAllHundred) {
   Start(ContentWith(NumberedEntries(100)));
+  services.prompt.Queue(UserPrompt::Answer::Ok);
   ASSERT_TRUE(Button("quit_button").UserClick());
   ASSERT_EQ(services.prompt.asked.size(), 1u);
   EXPECT_EQ(services.prompt.asked[0].text, "Only the first 100 entries\rwill be saved!");

@@ -143,6 +143,10 @@ TEST_F(SetupLogic, BrowserOptionsFollowWhatDetectionFound) {
     FakeToolkit own_toolkit(own_services.prompt, own_services.files);
     own_folder.WriteIni(ContentWith(NumberedEntries(2)));
     own_record.ProgramDir = own_folder.Path();
+    // The one box when nothing can open an address, at start.
+    if (!row.navigator && !row.explorer && !row.default_browser) {
+      own_services.prompt.Queue(UserPrompt::Answer::Ok);
+    }
     {
       WindowSet windows(own_record, own_toolkit, own_services.Get());
       windows.Main().Start(*own);
@@ -296,6 +300,8 @@ TEST_F(SetupLogic, DeletingEntryThreeOfFiveRenumbersAndSelectsTheLast) {
 TEST_F(SetupLogic, EditAndDeleteWithNoEntryToActOnOnlySaySo) {
   Start(ContentWith({}, "1"));
   OpenSetup();
+  services.prompt.Queue(UserPrompt::Answer::Ok);
+  services.prompt.Queue(UserPrompt::Answer::Ok);
   ASSERT_TRUE(SetupButton("Command7").UserClick());
   ASSERT_TRUE(SetupButton("command3").UserClick());
   ASSERT_EQ(services.prompt.asked.size(), 2u);

@@ -16,11 +16,13 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "Bitmap.h"
+#include "ScriptedPrompt.h"
+#include "TempFolder.h"
 #include "app/AddressOpener.h"
 #include "app/ProgramRecord.h"
 #include "app/UserPrompt.h"
@@ -31,88 +33,6 @@
 #include "ui/common/Services.h"
 
 namespace fendrel::testing {
-
-struct Colour {
-  std::uint8_t r = 0;
-  std::uint8_t g = 0;
-  std::uint8_t b = 0;
-};
-
-// An uncompressed 24-bit bitmap file of one colour.
-inline std::string BitmapBytes(Colour colour, int width, int height) {
-  const int row = (width * 3 + 3) / 4 * 4;
-  const std::uint32_t pixels = static_cast<std::uint32_t>(row * height);
-  std::string bytes;
-  const auto put = [&bytes](std::uint32_t value, int size) {
-    for (int i = 0; i < size; ++i) bytes.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
-  };
-  bytes += "BM";
-  put(54 + pixels, 4);
-  put(0, 4);
-  put(54, 4);
-  put(40, 4);
-  put(static_cast<std::uint32_t>(width), 4);
-  put(static_cast<std::uint32_t>(height), 4);
-  put(1, 2);
-  put(24, 2);
-  put(0, 4);
-  put(pixels, 4);
-  put(2835, 4);
-  put(2835, 4);
-  put(0, 4);
-  put(0, 4);
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      bytes.push_back(static_cast<char>(colour.b));
-      bytes.push_back(static_cast<char>(colour.g));
-      bytes.push_back(static_cast<char>(colour.r));
-    }
-    for (int pad = width * 3; pad < row; ++pad) bytes.push_back('\0');
-  }
-  return bytes;
-}
-
-
-// Answers message boxes from a queue and keeps every box that was shown.
-// With the queue empty it answers Ok, No, or Quit (never Retry, so a failing
-// save cannot loop).
-class ScriptedPrompt : public UserPrompt {
- public:
-  struct Asked {
-    std::string text;
-    std::string title;
-    Buttons buttons;
-    Icon icon;
-  };
-
-  void Queue(Answer answer) { answers_.push_back(answer); }
-
-  Answer Show(const std::string& text, const std::string& title, Buttons buttons,
-              Icon icon) override {
-    asked.push_back({text, title, buttons, icon});
-    if (on_show) on_show(asked.back());
-    if (!answers_.empty()) {
-      Answer answer = answers_.front();
-      answers_.pop_front();
-      return answer;
-    }
-    switch (buttons) {
-      case Buttons::Ok:
-        return Answer::Ok;
-      case Buttons::YesNo:
-        return Answer::No;
-      case Buttons::RetryQuit:
-        return Answer::Quit;
-    }
-    return Answer::Ok;
-  }
-
-  std::vector<Asked> asked;
-  std::function<void(const Asked&)> on_show;  // runs while the "box" is up
-
- private:
-  std::deque<Answer> answers_;
-};
 
 // Takes the user's pick from a queue: a path, or nullopt for Cancel (which
 // leaves FileName as it was). Keeps the fields each showing was given.
@@ -255,36 +175,19 @@ inline EngineEntry Entry(std::string name, std::string category, std::string hom
                      std::move(prefix), std::move(suffix),   std::move(logo)};
 }
 
-// A program folder of its own in the temp directory, removed afterwards.
+// A program folder of its own in the temp directory, with an empty logo/,
+// removed afterwards.
 class FixtureFolder {
  public:
-  FixtureFolder() {
-    // A name of its own: the folder is made only when no other has it.
-    std::random_device random;
-    const std::filesystem::path base = std::filesystem::temp_directory_path();
-    for (int attempt = 0; attempt < 100 && path_.empty(); ++attempt) {
-      const std::filesystem::path candidate =
-          base / ("fendrel-ui-" + std::to_string(random() % 1000000000u));
-      std::error_code error;
-      if (std::filesystem::create_directory(candidate, error)) path_ = candidate.string();
-    }
-    if (path_.empty()) ADD_FAILURE() << "cannot make a temp folder";
-    std::filesystem::create_directories(std::filesystem::path(path_) / "logo");
+  FixtureFolder() : folder_("fendrel-ui") {
+    std::filesystem::create_directories(folder_.where() / "logo");
   }
-  ~FixtureFolder() {
-    std::error_code ignored;
-    std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
-                                 std::filesystem::perm_options::add, ignored);
-    std::filesystem::remove_all(path_, ignored);
-  }
-  FixtureFolder(const FixtureFolder&) = delete;
-  FixtureFolder& operator=(const FixtureFolder&) = delete;
 
-  const std::string& Path() const { return path_; }
+  const std::string& Path() const { return folder_.path(); }
   // Joined the way the program joins its folder and a name.
   static constexpr char kSeparator = static_cast<char>(std::filesystem::path::preferred_separator);
-  std::string IniPath() const { return path_ + kSeparator + "fendrel.ini"; }
-  std::string LogoDir() const { return path_ + kSeparator + "logo"; }
+  std::string IniPath() const { return Path() + kSeparator + "fendrel.ini"; }
+  std::string LogoDir() const { return Path() + kSeparator + "logo"; }
 
   void WriteIni(const std::string& text) const { WriteFile(IniPath(), text); }
   void WriteIni(const IniContent& content) const { WriteIni(MakeIni(content)); }
@@ -293,7 +196,7 @@ class FixtureFolder {
   // A bitmap of one colour in logo/; returns its full path.
   std::string WriteLogo(const std::string& file_name, Colour colour, int width = 40,
                         int height = 20) const {
-    const std::string full = path_ + "/logo/" + file_name;
+    const std::string full = Path() + "/logo/" + file_name;
     WriteFile(full, BitmapBytes(colour, width, height));
     return full;
   }
@@ -311,7 +214,7 @@ class FixtureFolder {
   }
 
  private:
-  std::string path_;
+  TempFolder folder_;
 };
 
 // The three seams of a window test, wired to one record.

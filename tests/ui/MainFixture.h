@@ -15,56 +15,22 @@
 #include <vector>
 
 #include "UiTestSupport.h"
+#include "support/ScriptedProgram.h"
 #include "ui/common/WindowSet.h"
 #include "ui/main/MainWindow.h"
 
 namespace fendrel::testing {
 
-// A catalogue that exercises the lists: two categories differing only in
-// letter case, an entry without category, entries lacking a home, advanced
-// or prefix address, and logos that load, one that does not and none.
-inline IniContent CatalogueContent(const FixtureFolder& folder) {
-  folder.WriteLogo("green.bmp", Colour{0, 200, 0});
-  folder.WriteLogo("red.bmp", Colour{220, 0, 0});
-  IniContent content;
-  content.entries = {
-      Entry("Google", "Web", "http://g.test/", "http://g.test/adv", "http://g.test/?q=", "",
-            "\\logo\\green.bmp"),
-      Entry("Bing", "Web", "http://b.test/", "", "http://b.test/s?q=", "&form=x",
-            "\\logo\\red.bmp"),
-      Entry("Wikipedia", "Reference", "http://w.test/", "", "http://w.test/?s=", "&go=1", ""),
-      Entry("wiki", "reference", "http://lw.test/", "http://lw.test/adv", "", "#end",
-            "\\logo\\missing.bmp"),
-      Entry("Loose", "", "http://loose.test/", "", "http://loose.test/?q=", "", ""),
-      Entry("Archive", "Web", "", "http://a.test/adv", "", "", ""),
-      Entry("Britannica", "Reference", "http://br.test/", "", "http://br.test/?q=", "", ""),
-  };
-  content.startup = "2";
-  return content;
-}
-
-class MainFixture : public ::testing::Test {
+class MainFixture : public ::testing::Test, public ScriptedProgram<TestToolkit> {
  protected:
   ~MainFixture() override {
-    windows_.reset();
+    Stop();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
+  void Started() override { EXPECT_TRUE(QTest::qWaitForWindowActive(&MainWidget())); }
 
-  // Writes the settings and starts the program from the folder.
-  void Start(const IniContent& content) {
-    folder.WriteIni(content);
-    StartFromFolder();
-  }
-  void StartFromFolder() {
-    record.ProgramDir = folder.Path();
-    windows_ = std::make_unique<WindowSet>(record, toolkit, services.Get());
-    Main().Start(*registry);
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&MainWidget()));
-  }
-
-  MainWindow& Main() { return windows_->Main(); }
+  MainWindow& Main() { return Windows().Main(); }
   QWidget& MainWidget() { return WidgetOf(Main().Frame()); }
-  WindowSet& Windows() { return *windows_; }
   QComboBox* Categories() { return Child<QComboBox>(&MainWidget(), "cat_combo"); }
   QComboBox* Engines() { return Child<QComboBox>(&MainWidget(), "eng_combo"); }
   QComboBox* Keywords() { return Child<QComboBox>(&MainWidget(), "Searchstring"); }
@@ -123,15 +89,6 @@ class MainFixture : public ::testing::Test {
     const QImage image = img->icon().pixmap(img->iconSize()).toImage();
     return image.pixelColor(image.width() / 2, image.height() / 2);
   }
-
-  FixtureFolder folder;
-  ProgramRecord record;
-  ScriptedServices services{record};
-  std::unique_ptr<FakeRegistry> registry = FakeRegistry::WithBothBrowsers();
-  TestToolkit toolkit;
-
- private:
-  std::unique_ptr<WindowSet> windows_;
 };
 
 }  // namespace fendrel::testing

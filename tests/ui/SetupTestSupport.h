@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "UiTestSupport.h"
+#include "support/ScriptedProgram.h"
 #include "ui/common/WindowSet.h"
 #include "ui/edit/EditWindow.h"
 #include "ui/main/MainWindow.h"
@@ -36,31 +37,30 @@ inline bool WaitFocus(QWidget& window) {
   });
 }
 
-class Program {
+class Program : public ScriptedProgram<TestToolkit> {
  public:
+  // `at_start`: the user's answers to the boxes the start shows.
   explicit Program(const IniContent& content,
-                   std::unique_ptr<FakeRegistry> registry = FakeRegistry::WithBothBrowsers())
-      : services_(record) {
-    folder.WriteIni(content);
-    record.ProgramDir = folder.Path();
-    windows = std::make_unique<WindowSet>(record, toolkit, services_.Get());
-    windows->Main().Start(*registry);
-    EXPECT_TRUE(WaitFocus(MainWidget()));
+                   std::unique_ptr<FakeRegistry> browsers = FakeRegistry::WithBothBrowsers(),
+                   const std::vector<UserPrompt::Answer>& at_start = {}) {
+    registry = std::move(browsers);
+    for (UserPrompt::Answer answer : at_start) services.prompt.Queue(answer);
+    Start(content);
   }
-  ~Program() {
-    windows.reset();
+  ~Program() override {
+    Stop();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 
-  MainWindow& Main() { return windows->Main(); }
-  SetupWindow& Setup() { return windows->Setup(); }
-  EditWindow& Edit() { return windows->Edit(); }
+  MainWindow& Main() { return Windows().Main(); }
+  SetupWindow& Setup() { return Windows().Setup(); }
+  EditWindow& Edit() { return Windows().Edit(); }
   QWidget& MainWidget() { return WidgetOf(Main().Frame()); }
   QWidget& SetupWidget() { return WidgetOf(Setup().Frame()); }
   QWidget& EditWidget() { return WidgetOf(Edit().Frame()); }
-  ScriptedPrompt& Prompt() { return services_.prompt; }
-  ScriptedFileDialog& Files() { return services_.files; }
-  std::vector<std::string> Opened() const { return services_.opener.Addresses(); }
+  ScriptedPrompt& Prompt() { return services.prompt; }
+  ScriptedFileDialog& Files() { return services.files; }
+  std::vector<std::string> Opened() const { return services.opener.Addresses(); }
 
   // The setup window's controls.
   ui::ColumnList& List() { return Setup().Built().Get<ui::ColumnList>("E_list"); }
@@ -166,15 +166,13 @@ class Program {
     QTest::mouseClick(button, Qt::LeftButton);
   }
 
-  FixtureFolder folder;
-  ProgramRecord record;
-  TestToolkit toolkit;
-  std::unique_ptr<WindowSet> windows;
+ protected:
+  void Started() override { EXPECT_TRUE(WaitFocus(MainWidget())); }
 
  private:
   void ClickToEditor(QAbstractButton* button) {
     Click(button);
-    if (windows->HasEdit() && EditWidget().isVisible()) {
+    if (Windows().HasEdit() && EditWidget().isVisible()) {
       EXPECT_TRUE(WaitFocus(EditWidget()));
     }
   }
@@ -184,27 +182,6 @@ class Program {
       EXPECT_TRUE(WaitFocus(SetupWidget()));
     }
   }
-
-  ScriptedServices services_;
 };
-
-// n entries named "Engine k" in category "Cat k" (k = 1..n).
-inline std::vector<EngineEntry> NumberedEntries(int n) {
-  std::vector<EngineEntry> entries;
-  for (int k = 1; k <= n; ++k) {
-    entries.push_back(Entry("Engine " + std::to_string(k), "Cat " + std::to_string(k),
-                            "http://home" + std::to_string(k) + ".test/",
-                            "http://adv" + std::to_string(k) + ".test/",
-                            "http://s" + std::to_string(k) + ".test/?q="));
-  }
-  return entries;
-}
-
-inline IniContent ContentWith(std::vector<EngineEntry> entries, std::string startup = "1") {
-  IniContent content;
-  content.entries = std::move(entries);
-  content.startup = std::move(startup);
-  return content;
-}
 
 }  // namespace fendrel::testing

@@ -34,7 +34,7 @@ class SetupRoutineRuns {
  public:
   explicit SetupRoutineRuns(Program& program) {
     SetupWindow& setup = program.Setup();
-    program.windows->Tracker().Register(setup.Frame(), [this, &setup] {
+    program.Windows().Tracker().Register(setup.Frame(), [this, &setup] {
       ++count_;
       setup.ActivationRoutine();
     });

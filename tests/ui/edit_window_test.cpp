@@ -138,6 +138,7 @@ TEST(EditWindow, DuplicateTestComparesNameAndCategoryExactly) {
     }
     const EngineEntry typed = Entry(c.name, c.category, "http://typed.test/");
     Type(program, typed);
+    if (!c.accepted) program.Prompt().Queue(UserPrompt::Answer::Ok);
     program.Ok();
     EngineCatalogue& catalogue = program.record.Catalogue;
     if (c.accepted) {
@@ -173,6 +174,7 @@ TEST(EditWindow, EmptyNameAndCategoryAreAPairLikeAnyOther) {
   EXPECT_EQ(program.record.Catalogue.EngineCount, 3);
   EXPECT_EQ(program.record.Catalogue.Entry(3), EngineEntry{});
   program.ClickAdd();
+  program.Prompt().Queue(UserPrompt::Answer::Ok);
   program.Ok();
   ASSERT_EQ(program.Prompt().asked.size(), 1u);
   EXPECT_EQ(program.Prompt().asked[0].text, kDuplicateText);
@@ -193,6 +195,7 @@ TEST(EditWindow, DuplicateMessageLeavesEveryTextInPlaceAPickedPathIncluded) {
   ASSERT_EQ(program.Box("pic_path")->text().toStdString(), blue);
   ASSERT_EQ(PreviewColour(program), QColor(Qt::blue).rgb());
 
+  program.Prompt().Queue(UserPrompt::Answer::Ok);
   program.Ok();
   ASSERT_EQ(program.Prompt().asked.size(), 1u);
   EngineEntry expected = typed;
@@ -386,11 +389,12 @@ TEST(EditWindow, AHundredAndFirstEntryIsRefused) {
   Program program(ContentWith(NumberedEntries(100), "1"));
   program.OpenSetup();
   program.ShowEngines();
+  program.Prompt().Queue(UserPrompt::Answer::Ok);
   program.ClickAdd();
   ASSERT_EQ(program.Prompt().asked.size(), 1u);
   EXPECT_NE(program.Prompt().asked[0].text.find("full"), std::string::npos);
   EXPECT_EQ(program.Prompt().asked[0].icon, UserPrompt::Icon::Critical);
-  EXPECT_FALSE(program.windows->HasEdit() && program.EditWidget().isVisible());
+  EXPECT_FALSE(program.Windows().HasEdit() && program.EditWidget().isVisible());
   EXPECT_EQ(program.record.EditorMode, EditorMode::None);
   EXPECT_TRUE(program.SetupWidget().isEnabled());
   EXPECT_EQ(program.record.Catalogue.EngineCount, 100);
@@ -405,6 +409,7 @@ TEST(EditWindow, AHundredAndFirstEntryIsRefused) {
   ASSERT_TRUE(program.EditWidget().isVisible());
   Type(program, Entry("Late", "Late"));
   ASSERT_TRUE(program.record.Catalogue.AppendEntry(Entry("Other", "Other")));
+  program.Prompt().Queue(UserPrompt::Answer::Ok);
   program.Ok();
   EXPECT_NE(program.Prompt().asked.back().text.find("full"), std::string::npos);
   EXPECT_EQ(program.record.Catalogue.EngineCount, 100);
@@ -419,6 +424,7 @@ TEST(EditWindow, EditingAnEntryThatIsGoneTouchesNoOther) {
   program.ClickEdit();
   Type(program, Entry("Changed", "Changed"));
   program.record.Catalogue.CurrentEngine = 7;  // names no entry any more
+  program.Prompt().Queue(UserPrompt::Answer::Ok);
   program.Ok();
   ASSERT_FALSE(program.Prompt().asked.empty());
   EXPECT_EQ(program.Prompt().asked.back().text, "Please select an entry first.");
@@ -460,6 +466,7 @@ TEST(EditWindow, OkWithNoResultPendingSaysSoAndKeepsTheTexts) {
   program.ClickEdit();
   Type(program, Entry("Changed", "Cat 2"));
   program.record.EditorMode = EditorMode::None;  // whatever reset it, nothing is pending now
+  program.Prompt().Queue(UserPrompt::Answer::Ok);
   Program::Click(program.EditButton("Command1"));
   ASSERT_EQ(program.Prompt().asked.size(), 1u);
   EXPECT_EQ(program.Prompt().asked[0].buttons, UserPrompt::Buttons::Ok);
@@ -497,7 +504,7 @@ TEST(EditWindow, CloseCommandEqualsCancel) {
   program.ClickEdit();
   Type(program, Entry("Changed", "Changed"));
   EXPECT_TRUE(program.CloseCommand(program.EditWidget()));
-  EXPECT_FALSE(program.windows->HasEdit());
+  EXPECT_FALSE(program.Windows().HasEdit());
   EXPECT_EQ(program.record.EditorMode, EditorMode::None);
   EXPECT_TRUE(program.SetupWidget().isEnabled());
   EXPECT_TRUE(WaitFocus(program.SetupWidget()));

@@ -18,6 +18,7 @@ class MainSaveRefused : public MainFixture {};
 TEST_F(MainSaveRefused, AnUnreadableFileIsToldAtStartAndOffersOnlyQuittingAtTheEnd) {
   // A folder where the file should be: reading it fails, and would every time.
   std::filesystem::create_directory(folder.IniPath());
+  services.prompt.Queue(UserPrompt::Answer::Ok);
   StartFromFolder();
 
   // Told at once, before any work goes into the run.
@@ -35,6 +36,7 @@ TEST_F(MainSaveRefused, AnUnreadableFileIsToldAtStartAndOffersOnlyQuittingAtTheE
 
   Type("lost");
   Click("search_button");
+  services.prompt.Queue(UserPrompt::Answer::Ok);
   Click("quit_button");
 
   ASSERT_EQ(services.prompt.asked.size(), 2u);

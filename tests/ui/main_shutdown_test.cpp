@@ -155,6 +155,7 @@ TEST_F(MainShutdown, AFullCatalogueTellsItsLimitAndSavesAllHundred) {
     content.entries.push_back(Entry("E" + std::to_string(n), "C", "http://h.test/"));
   }
   Start(content);
+  services.prompt.Queue(UserPrompt::Answer::Ok);
   Click("quit_button");
   ASSERT_EQ(services.prompt.asked.size(), 1u);
   EXPECT_EQ(services.prompt.asked[0].text, "Only the first 100 entries\rwill be saved!");

@@ -185,6 +185,7 @@ TEST_F(MainStartup, AlwaysOnTopSetsTheWindowsStackingAndActivationReappliesIt) {
 
 TEST_F(MainStartup, NoBrowserFoundIsToldAndStartUpGoesOn) {
   registry = std::make_unique<FakeRegistry>();
+  services.prompt.Queue(UserPrompt::Answer::Ok);
   Start(CatalogueContent(folder));
   ASSERT_EQ(services.prompt.asked.size(), 1u);
   const ScriptedPrompt::Asked& box = services.prompt.asked[0];

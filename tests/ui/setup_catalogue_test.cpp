@@ -88,6 +88,8 @@ TEST(CatalogueTab, EditAndDeleteWithNoEntryToActOnOnlySaySo) {
     program.OpenSetup();
     program.ShowEngines();
     EXPECT_EQ(program.List().SelectedRow(), -1);
+    program.Prompt().Queue(UserPrompt::Answer::Ok);
+    program.Prompt().Queue(UserPrompt::Answer::Ok);
     program.ClickDelete();
     Program::Click(program.SetupButton("command3"));
     ASSERT_EQ(program.Prompt().asked.size(), 2u);
@@ -97,7 +99,7 @@ TEST(CatalogueTab, EditAndDeleteWithNoEntryToActOnOnlySaySo) {
     }
     EXPECT_EQ(program.record.Catalogue.EngineCount, entries);
     EXPECT_EQ(program.record.EditorMode, EditorMode::None);
-    EXPECT_FALSE(program.windows->HasEdit() && program.EditWidget().isVisible());
+    EXPECT_FALSE(program.Windows().HasEdit() && program.EditWidget().isVisible());
     EXPECT_TRUE(program.SetupWidget().isEnabled());
   }
 }
@@ -298,7 +300,7 @@ TEST(CatalogueTab, DoubleClickOpensTheEditorOnTheRow) {
   const QRect row = list.visualItemRect(list.topLevelItem(2));
   QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, row.center());
   QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, row.center());
-  ASSERT_TRUE(program.windows->HasEdit());
+  ASSERT_TRUE(program.Windows().HasEdit());
   EXPECT_TRUE(program.EditWidget().isVisible());
   EXPECT_EQ(program.record.EditorMode, EditorMode::Edit);
   EXPECT_EQ(program.EditWidget().windowTitle(), "Edit an entry");

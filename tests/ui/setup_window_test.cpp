@@ -264,7 +264,7 @@ TEST(SetupWindow, CloseCommandRunsDoneAndTheNextOpeningStartsAnew) {
   const int chosen = program.record.Catalogue.CurrentEngine;
 
   EXPECT_TRUE(program.CloseCommand(program.SetupWidget()));
-  EXPECT_FALSE(program.windows->HasSetup());
+  EXPECT_FALSE(program.Windows().HasSetup());
   EXPECT_TRUE(program.MainWidget().isEnabled());
   EXPECT_TRUE(WaitFocus(program.MainWidget()));
   EXPECT_EQ(Child<QComboBox>(&program.MainWidget(), "eng_combo")->currentText().toStdString(),
@@ -283,7 +283,7 @@ TEST(SetupWindow, CloseCommandWaitsWhileTheEditorIsOpen) {
   program.ClickEdit();
   ASSERT_TRUE(program.EditWidget().isVisible());
   EXPECT_FALSE(program.SetupWidget().close());
-  EXPECT_TRUE(program.windows->HasSetup());
+  EXPECT_TRUE(program.Windows().HasSetup());
   EXPECT_TRUE(program.SetupWidget().isVisible());
 }
 
@@ -394,7 +394,10 @@ TEST(SetupWindow, BrowserOptionsShowWhatDetectionFound) {
   for (const Case& c : cases) {
     IniContent content = ContentWith(NumberedEntries(2));
     content.browser = c.navigator ? "IE" : "NN";  // one that is missing, as read
-    Program program(content, RegistryWith(c.navigator, c.explorer, c.default_browser));
+    // The one box when nothing can open an address, at start.
+    std::vector<UserPrompt::Answer> at_start;
+    if (!c.navigator && !c.explorer && !c.default_browser) at_start = {UserPrompt::Answer::Ok};
+    Program program(content, RegistryWith(c.navigator, c.explorer, c.default_browser), at_start);
     EXPECT_EQ(program.Prompt().asked.size(),
               c.navigator || c.explorer || c.default_browser ? 0u : 1u)
         << c.found;
@@ -441,7 +444,7 @@ TEST(SetupWindow, ClosingTheMainWindowOverTheSetupWindowOrEditorSavesTheirValues
     EXPECT_EQ(program.toolkit.quits, 1) << editor_open;
     EXPECT_FALSE(program.MainWidget().isVisible()) << editor_open;
     EXPECT_FALSE(program.SetupWidget().isVisible()) << editor_open;
-    EXPECT_FALSE(program.windows->HasEdit() && program.EditWidget().isVisible()) << editor_open;
+    EXPECT_FALSE(program.Windows().HasEdit() && program.EditWidget().isVisible()) << editor_open;
     const std::string ini = program.folder.ReadIni();
     EXPECT_NE(ini.find("ontop=1\r\n"), std::string::npos) << editor_open;
     EXPECT_NE(ini.find("startup=9\r\n"), std::string::npos) << editor_open;
@@ -452,9 +455,9 @@ TEST(SetupWindow, ARunThatNeverOpensItSavesItsTwoValuesAsRead) {
   IniContent content = ContentWith(NumberedEntries(3), "2");
   content.ontop = "1";
   Program program(content);
-  EXPECT_FALSE(program.windows->HasSetup());
+  EXPECT_FALSE(program.Windows().HasSetup());
   program.Main().Shutdown();
-  EXPECT_TRUE(program.windows->HasSetup()) << "created hidden to be read";
+  EXPECT_TRUE(program.Windows().HasSetup()) << "created hidden to be read";
   EXPECT_FALSE(program.SetupWidget().isVisible());
   const std::string ini = program.folder.ReadIni();
   EXPECT_NE(ini.find("ontop=1\r\n"), std::string::npos);

@@ -74,7 +74,7 @@ TEST_F(NavigatorHandOffTest, AnsweringServerGetsTheExactItemAndNoProgramStarts) 
   EXPECT_EQ(starter_->starts, 0);
   Sleep(1000);
   EXPECT_FALSE(recorder_.Ran()) << "a program was started although the server answered";
-  EXPECT_TRUE(prompt_.shown.empty());
+  EXPECT_TRUE(prompt_.asked.empty());
 }
 
 TEST_F(NavigatorHandOffTest, EachHandOffEndsTheConversationBeforeItAndTheLastOneStaysOpen) {
@@ -106,7 +106,7 @@ TEST_F(NavigatorHandOffTest, WithoutServerTheProgramIsStartedWithTheAddress) {
   ASSERT_TRUE(recorded) << "the fallback did not start the program";
   EXPECT_EQ(recorded->crt, std::vector<std::string>{address});
   EXPECT_LT(elapsed, 2s) << "no server should fail fast";
-  EXPECT_TRUE(prompt_.shown.empty());
+  EXPECT_TRUE(prompt_.asked.empty());
 }
 
 TEST_F(NavigatorHandOffTest, CharactersTheCodePageLacksArePercentEncodedAsUtf8) {
@@ -126,7 +126,7 @@ TEST_F(NavigatorHandOffTest, CharactersTheCodePageLacksArePercentEncodedAsUtf8) 
 
   EXPECT_EQ(server.Log(), "connect WWW_OpenUrl\nrequest " + Item(sent) + "\n");
   EXPECT_EQ(starter_->starts, 0);
-  EXPECT_TRUE(prompt_.shown.empty());
+  EXPECT_TRUE(prompt_.asked.empty());
 }
 
 // The item adds 18 characters to the address, and a DDE string holds 255.
@@ -155,7 +155,7 @@ TEST_P(ItemLengthTest, ItemThatCannotBeSentGoesStraightToTheCommandLine) {
   Clock::time_point start = Clock::now();
   HandOff(address);
 
-  EXPECT_TRUE(prompt_.shown.empty()) << prompt_.shown[0];
+  EXPECT_TRUE(prompt_.asked.empty()) << prompt_.asked[0];
   if (GetParam().through_dde) {
     EXPECT_EQ(server.Log(), "connect WWW_OpenUrl\nrequest " + Item(address) + "\n");
     EXPECT_EQ(starter_->starts, 0);
@@ -189,14 +189,15 @@ TEST_F(NavigatorHandOffTest, AddressReadAsAnOptionGoesThroughTheConversationButN
     EXPECT_EQ(server.AwaitLog(Item(addresses[1])),
               "connect WWW_OpenUrl\nrequest " + Item(addresses[0]) +
                   "\ndisconnect\nconnect WWW_OpenUrl\nrequest " + Item(addresses[1]) + "\n");
-    EXPECT_TRUE(prompt_.shown.empty()) << prompt_.shown[0];
+    EXPECT_TRUE(prompt_.asked.empty()) << prompt_.asked[0];
   }
   for (const std::string& address : addresses) {
     SCOPED_TRACE(address);
-    prompt_.shown.clear();
+    prompt_.asked.clear();
+    prompt_.Queue(UserPrompt::Answer::Ok);
     HandOff(address);
-    ASSERT_EQ(prompt_.shown.size(), 1u);
-    EXPECT_NE(prompt_.shown[0].find("begins with \"-\""), std::string::npos) << prompt_.shown[0];
+    ASSERT_EQ(prompt_.asked.size(), 1u);
+    EXPECT_NE(prompt_.asked[0].text.find("begins with \"-\""), std::string::npos) << prompt_.asked[0];
   }
   EXPECT_EQ(starter_->starts, 0);
   Sleep(500);

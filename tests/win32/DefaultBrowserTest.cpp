@@ -99,7 +99,7 @@ TEST_F(DefaultBrowserTest, MissingNavigatorGivesWayToTheDefaultBrowserAndASearch
   record.BrowserChoice = "NN";
   ScriptedPrompt prompt;
   RunBrowserDetection(record, registry_, prompt);
-  EXPECT_TRUE(prompt.shown.empty()) << prompt.shown[0];
+  EXPECT_TRUE(prompt.asked.empty()) << prompt.asked[0];
   EXPECT_EQ(record.BrowserChoice, "DEFAULT");
   EXPECT_EQ(record.DefaultBrowserCommand, Narrow(Command()));
   EXPECT_TRUE(record.BrowserOptions.Option3Enabled);
@@ -110,16 +110,17 @@ TEST_F(DefaultBrowserTest, MissingNavigatorGivesWayToTheDefaultBrowserAndASearch
   record.PendingAddress = "https://www.example.com/search?q=caf\xC3\xA9+au+lait&lang=fr";
   bridge.OpenAddress();
   std::optional<Recorded> recorded = recorder_.Await();
-  ASSERT_TRUE(recorded) << (prompt.shown.empty() ? "not started" : prompt.shown[0]);
+  ASSERT_TRUE(recorded) << (prompt.asked.empty() ? "not started" : prompt.asked[0].text);
   EXPECT_EQ(recorded->crt, std::vector<std::string>{record.PendingAddress});
-  EXPECT_TRUE(prompt.shown.empty()) << prompt.shown[0];
+  EXPECT_TRUE(prompt.asked.empty()) << prompt.asked[0];
 
   // An address the browser would read as an option never reaches the system.
   recorder_.Clear();
   record.PendingAddress = " --single-argument http://evil.example/";
+  prompt.Queue(UserPrompt::Answer::Ok);
   bridge.OpenAddress();
-  ASSERT_EQ(prompt.shown.size(), 1u);
-  EXPECT_NE(prompt.shown[0].find("begins with \"-\""), std::string::npos) << prompt.shown[0];
+  ASSERT_EQ(prompt.asked.size(), 1u);
+  EXPECT_NE(prompt.asked[0].text.find("begins with \"-\""), std::string::npos) << prompt.asked[0];
   // The next good address is the first the recorder sees.
   record.PendingAddress = "http://127.0.0.1:1/after";
   bridge.OpenAddress();

@@ -96,7 +96,7 @@ TEST_F(ExplorerHandOffTest, FirstHandOffCreatesTheObjectLaterOnesDriveTheSameWin
   EXPECT_EQ(record_.ExplorerObject.get(), first_object);
   EXPECT_TRUE(server_.WaitForGet("/second?q=again", 30s));
   EXPECT_EQ(ExplorerWindows(), frames);
-  EXPECT_TRUE(prompt_.shown.empty()) << prompt_.shown.front();
+  EXPECT_TRUE(prompt_.asked.empty()) << prompt_.asked.front();
 }
 
 // Windows destroys the frame a user closes, and the next hand-off needs a
@@ -118,7 +118,7 @@ TEST_F(ExplorerHandOffTest, AfterTheUserClosesTheWindowTheNextHandOffShowsThePag
   std::vector<HWND> frames = ExplorerWindows();
   ASSERT_EQ(frames.size(), 1u);
   EXPECT_TRUE(IsWindowVisible(frames[0]));
-  EXPECT_TRUE(prompt_.shown.empty()) << prompt_.shown.front();
+  EXPECT_TRUE(prompt_.asked.empty()) << prompt_.asked.front();
 }
 
 // A frame window of the test's own, as a user's Explorer window opened by hand
@@ -170,7 +170,7 @@ TEST_F(ExplorerHandOffTest, QuitWhileWaitingMessagesAreProcessedOpensNothing) {
   EXPECT_EQ(factory_->creations, 0);
   EXPECT_EQ(record_.ExplorerObject, nullptr);
   EXPECT_FALSE(server_.WaitForGet("/after-quit", 3s));
-  EXPECT_TRUE(prompt_.shown.empty()) << prompt_.shown.front();
+  EXPECT_TRUE(prompt_.asked.empty()) << prompt_.asked.front();
 }
 
 TEST(AutomationFactoryTest, UnknownProgIdFailsWithTheSystemsReason) {

@@ -24,7 +24,7 @@ TEST(FileSystemTest, ReplacesTheFileAndLeavesNoTemporaryFileBehind) {
 
   ASSERT_TRUE(result.ok) << result.reason;
   EXPECT_EQ(ReadBytes(file), kNew);
-  EXPECT_EQ(FolderEntries(folder.path()), std::vector<std::wstring>{L"fendrel.ini"});
+  EXPECT_EQ(FolderEntries(folder.native()), std::vector<std::wstring>{L"fendrel.ini"});
   platform::ReadResult read = platform::ReadWholeFile(Narrow(file));
   EXPECT_EQ(read.status, platform::ReadResult::Status::Ok);
   EXPECT_EQ(read.bytes, kNew);
@@ -36,7 +36,7 @@ TEST(FileSystemTest, CreatesAFileThatDoesNotExistYet) {
   platform::WriteResult result = platform::ReplaceFileAtomically(Narrow(file), kNew);
   ASSERT_TRUE(result.ok) << result.reason;
   EXPECT_EQ(ReadBytes(file), kNew);
-  EXPECT_EQ(FolderEntries(folder.path()), std::vector<std::wstring>{L"fendrel.ini"});
+  EXPECT_EQ(FolderEntries(folder.native()), std::vector<std::wstring>{L"fendrel.ini"});
 }
 
 TEST(FileSystemTest, ReadOnlyFileIsRefusedWithAReasonAndKeptAsItWas) {
@@ -51,7 +51,7 @@ TEST(FileSystemTest, ReadOnlyFileIsRefusedWithAReasonAndKeptAsItWas) {
   EXPECT_NE(result.reason.find("read-only"), std::string::npos) << result.reason;
   EXPECT_EQ(ReadBytes(file), kOld);
   EXPECT_TRUE(GetFileAttributesW(file.c_str()) & FILE_ATTRIBUTE_READONLY);
-  EXPECT_EQ(FolderEntries(folder.path()), std::vector<std::wstring>{L"fendrel.ini"});
+  EXPECT_EQ(FolderEntries(folder.native()), std::vector<std::wstring>{L"fendrel.ini"});
 }
 
 // A reason for the user reads as a sentence: a capital letter first, a full
@@ -98,17 +98,17 @@ TEST(FileSystemTest, ASaveOfAHeldFileFailsLeavingNothingAndWorksOnceLetGo) {
       EXPECT_FALSE(result.ok);
       ExpectSentence(result.reason);
       EXPECT_EQ(result.reason.rfind("The file could not be replaced. ", 0), 0u) << result.reason;
-      EXPECT_EQ(FolderEntries(folder.path()), std::vector<std::wstring>{L"fendrel.ini"})
+      EXPECT_EQ(FolderEntries(folder.native()), std::vector<std::wstring>{L"fendrel.ini"})
           << "after attempt " << attempt;
     }
     CloseHandle(held);
     EXPECT_EQ(ReadBytes(file), row.blocks ? kOld : kNew);
-    EXPECT_EQ(FolderEntries(folder.path()), std::vector<std::wstring>{L"fendrel.ini"});
+    EXPECT_EQ(FolderEntries(folder.native()), std::vector<std::wstring>{L"fendrel.ini"});
 
     const platform::WriteResult freed = platform::ReplaceFileAtomically(Narrow(file), kNew);
     ASSERT_TRUE(freed.ok) << freed.reason;
     EXPECT_EQ(ReadBytes(file), kNew);
-    EXPECT_EQ(FolderEntries(folder.path()), std::vector<std::wstring>{L"fendrel.ini"});
+    EXPECT_EQ(FolderEntries(folder.native()), std::vector<std::wstring>{L"fendrel.ini"});
   }
 }
 
@@ -208,17 +208,17 @@ TEST(FileSystemTest, MissingFolderFailsWithTheSystemsReason) {
   platform::WriteResult result = platform::ReplaceFileAtomically(Narrow(file), kNew);
   EXPECT_FALSE(result.ok);
   EXPECT_FALSE(result.reason.empty());
-  EXPECT_TRUE(FolderEntries(folder.path()).empty());
+  EXPECT_TRUE(FolderEntries(folder.native()).empty());
 }
 
 TEST(FileSystemTest, NonAsciiPathIsTheSameFileForTheWideFunctions) {
   TempFolder folder(L"fendrel Gr\u00FC\u00DFe \u20AC \u65E5\u672C");
-  const std::string utf8_folder = Narrow(folder.path());
+  const std::string utf8_folder = Narrow(folder.native());
   const std::string path = utf8_folder + "\\Einstellungen \xC3\xA9.ini";
 
   platform::WriteResult result = platform::ReplaceFileAtomically(path, kNew);
   ASSERT_TRUE(result.ok) << result.reason;
-  EXPECT_EQ(FolderEntries(folder.path()), std::vector<std::wstring>{L"Einstellungen \u00E9.ini"});
+  EXPECT_EQ(FolderEntries(folder.native()), std::vector<std::wstring>{L"Einstellungen \u00E9.ini"});
   EXPECT_EQ(ReadBytes(folder / L"Einstellungen \u00E9.ini"), kNew);
   EXPECT_EQ(platform::ReadWholeFile(path).bytes, kNew);
 }

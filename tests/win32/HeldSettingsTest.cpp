@@ -24,7 +24,7 @@ TEST(HeldSettings, AFileHeldWithoutSharingIsReportedUnreadableInSentencesAndKept
   ASSERT_NE(held, INVALID_HANDLE_VALUE);
 
   ProgramRecord record;
-  record.ProgramDir = Narrow(folder.path());
+  record.ProgramDir = Narrow(folder.native());
   LoadSettings(record);
   const ProfileStore& store = record.Profile;
   EXPECT_TRUE(store.ReadFailed());
@@ -48,7 +48,7 @@ TEST(HeldSettings, AFileHeldWithoutSharingIsReportedUnreadableInSentencesAndKept
   EXPECT_EQ(outcome.reason, "The file could not be read when Fendrel started. " + reason +
                                 " Not knowing what it holds, this run leaves it as it is.");
   EXPECT_EQ(ReadBytes(file), kTheirs);
-  EXPECT_EQ(FolderEntries(folder.path()), std::vector<std::wstring>{L"fendrel.ini"});
+  EXPECT_EQ(FolderEntries(folder.native()), std::vector<std::wstring>{L"fendrel.ini"});
 }
 
 }  // namespace

@@ -173,7 +173,7 @@ TEST(ProfileCompareTest, StoreReadsWhatTheSystemReads) {
     WriteBytes(folder / L"fendrel.ini", bytes);
 
     ProfileStore store;
-    store.SetDirectory(Narrow(folder.path()));
+    store.SetDirectory(Narrow(folder.native()));
     ASSERT_FALSE(store.StartedFromShipped());
     // A file with a mark is compared as text, any other as the bytes of its lines.
     const TextEncoding encoding = store.Document().encoding();
@@ -241,14 +241,14 @@ TEST(ProfileCompareTest, SystemReadsWhatTheStoreSaved) {
     TempFolder folder(L"fendrel save");
     if (!source.empty()) WriteBytes(folder / L"fendrel.ini", ReadBytes(source).value_or(""));
     ProfileStore store;
-    store.SetDirectory(Narrow(folder.path()));
+    store.SetDirectory(Narrow(folder.native()));
     for (const auto& [section, key, value] : writes) store.Write(section, key, value);
     SaveOutcome saved = store.Save();
     ASSERT_TRUE(saved.ok) << saved.reason;
 
     SystemProfile system(folder / L"fendrel.ini");
     ProfileStore reread;
-    reread.SetDirectory(Narrow(folder.path()));
+    reread.SetDirectory(Narrow(folder.native()));
     for (const auto& [section, key, value] : writes) {
       SCOPED_TRACE(section + "/" + key);
       EXPECT_EQ(reread.Read(section, key), store.Read(section, key));
@@ -279,7 +279,7 @@ TEST(ProfileCompareTest, SystemReadsEachEncodingAsTheStoreDoes) {
     ExpectSystemReads(system, example.read);
 
     ProfileStore store;
-    store.SetDirectory(Narrow(folder.path()));
+    store.SetDirectory(Narrow(folder.native()));
     for (const test::Entry& entry : example.writes) {
       store.Write(entry.section, entry.key, entry.value);
     }

@@ -231,9 +231,9 @@ TEST_F(AppPathsTest, NavigatorUnderANonAsciiFolderIsStarted) {
   record.PendingAddress = "http://example.com/?q=caf\xC3\xA9";
   bridge.OpenAddress();
   std::optional<Recorded> recorded = recorder.Await();
-  ASSERT_TRUE(recorded) << (prompt.shown.empty() ? "not started" : prompt.shown[0]);
+  ASSERT_TRUE(recorded) << (prompt.asked.empty() ? "not started" : prompt.asked[0].text);
   EXPECT_EQ(recorded->crt, std::vector<std::string>{record.PendingAddress});
-  EXPECT_TRUE(prompt.shown.empty()) << prompt.shown[0];
+  EXPECT_TRUE(prompt.asked.empty()) << prompt.asked[0];
   bridge.Release();
 }
 
@@ -263,15 +263,17 @@ TEST_P(DetectionOutcomeTest, NarrowsTheChoiceToTheBrowsersFound) {
   ProgramRecord record;
   record.BrowserChoice = o.choice_read;
   ScriptedPrompt prompt;
+  if (o.message) prompt.Queue(UserPrompt::Answer::Ok);
   RunBrowserDetection(record, registry_, prompt);
   EXPECT_EQ(record.BrowserChoice, o.choice);
   EXPECT_EQ(record.BrowserOptions.Option1Enabled, o.option1_enabled);
   EXPECT_EQ(record.BrowserOptions.Option2Enabled, o.option2_enabled);
   EXPECT_EQ(record.BrowserOptions.Option3Enabled, o.default_browser);
   EXPECT_EQ(record.DefaultBrowserCommand, o.default_browser ? Narrow(kDefaultBrowserCommand) : "");
-  EXPECT_EQ(prompt.shown.size(), o.message ? 1u : 0u);
-  if (o.message && !prompt.shown.empty()) {
-    EXPECT_EQ(prompt.shown[0], std::string("Fendrel: ") + kNoBrowserMessage);
+  EXPECT_EQ(prompt.asked.size(), o.message ? 1u : 0u);
+  if (o.message && !prompt.asked.empty()) {
+    EXPECT_EQ(prompt.asked[0].title, "Fendrel");
+    EXPECT_EQ(prompt.asked[0].text, kNoBrowserMessage);
   }
 }
 

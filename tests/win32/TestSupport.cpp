@@ -31,20 +31,6 @@ std::wstring TestProgramFolder() {
   return path.substr(0, path.find_last_of(L'\\'));
 }
 
-TempFolder::TempFolder(const std::wstring& name_hint) {
-  wchar_t base[MAX_PATH + 1] = {};
-  GetTempPathW(MAX_PATH, base);
-  static int counter = 0;
-  for (;;) {
-    path_ = std::wstring(base) + name_hint + L"-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
-            std::to_wstring(++counter);
-    if (CreateDirectoryW(path_.c_str(), nullptr)) return;
-    if (GetLastError() != ERROR_ALREADY_EXISTS) std::abort();
-  }
-}
-
-TempFolder::~TempFolder() { RemoveTree(path_); }
-
 void RemoveTree(const std::wstring& path) {
   for (const std::wstring& name : FolderEntries(path)) {
     std::wstring child = path + L"\\" + name;

@@ -10,10 +10,11 @@
 #include <thread>
 #include <vector>
 
-#include "app/UserPrompt.h"
 #include "platform/Automation.h"
 #include "platform/ProcessStarter.h"
 #include "platform/win32/WideText.h"
+#include "tests/support/ScriptedPrompt.h"
+#include "tests/support/TempFolder.h"
 
 namespace fendrel::wintest {
 
@@ -21,6 +22,8 @@ using namespace std::chrono_literals;
 
 using platform::win32::Narrow;
 using platform::win32::Widen;
+using testing::ScriptedPrompt;
+using testing::TempFolder;
 
 // A path of the Linux side as Wine's Z: drive shows it.
 std::wstring FromUnixPath(const std::string& path);
@@ -28,20 +31,6 @@ std::wstring FromUnixPath(const std::string& path);
 std::wstring SourcePath(const std::string& relative);
 // The folder of the running test program, where the helper programs lie too.
 std::wstring TestProgramFolder();
-
-// A fresh folder under the user's temporary folder, removed with its content.
-class TempFolder {
- public:
-  explicit TempFolder(const std::wstring& name_hint = L"fendrel");
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  ~TempFolder();
-  const std::wstring& path() const { return path_; }
-  std::wstring operator/(const std::wstring& name) const { return path_ + L"\\" + name; }
-
- private:
-  std::wstring path_;
-};
 
 void RemoveTree(const std::wstring& path);
 std::optional<std::string> ReadBytes(const std::wstring& path);
@@ -143,16 +132,6 @@ class WebAddressHandler {
 
  private:
   std::optional<std::wstring> saved_[2];
-};
-
-// Message boxes answered with OK and remembered.
-class ScriptedPrompt : public UserPrompt {
- public:
-  Answer Show(const std::string& text, const std::string& title, Buttons, Icon) override {
-    shown.push_back(title + ": " + text);
-    return Answer::Ok;
-  }
-  std::vector<std::string> shown;
 };
 
 // Passes every start on to the real starter and counts it.

@@ -161,10 +161,10 @@ TEST_F(Dialogs, MessageBoxesShowTheTextButtonsIconAndTitleAndGiveTheAnswer) {
 
 TEST_F(Dialogs, TheFileDialogStartsWhereAskedAndLeavesTheNameAsItWasOnCancel) {
   TempFolder folder;
-  WriteBitmap(folder.File(L"picked.bmp"), 4, 4, RGB(255, 0, 0));
+  WriteBitmap(folder / L"picked.bmp", 4, 4, RGB(255, 0, 0));
   BuildShown(MainWindowLayout());
   FileDialog& files = toolkit_.Files();
-  files.InitialDir = platform::win32::Narrow(folder.Path());
+  files.InitialDir = platform::win32::Narrow(folder.native());
   files.Filter = "*.bmp";
   files.Flags = 4;
   files.DialogTitle = "Pick a logo \xE2\x80\x93 Fendrel";
@@ -188,10 +188,10 @@ TEST_F(Dialogs, TheFileDialogStartsWhereAskedAndLeavesTheNameAsItWasOnCancel) {
     files.ShowOpen();
     EXPECT_TRUE(watcher.Answered());
   }
-  EXPECT_EQ(_wcsicmp(shown_folder.c_str(), folder.Path().c_str()), 0)
+  EXPECT_EQ(_wcsicmp(shown_folder.c_str(), folder.native().c_str()), 0)
       << platform::win32::Narrow(shown_folder);
   EXPECT_EQ(shown_filter, L"*.bmp");
-  EXPECT_EQ(files.FileName, platform::win32::Narrow(folder.File(L"picked.bmp")));
+  EXPECT_EQ(files.FileName, platform::win32::Narrow(folder / L"picked.bmp"));
 
   files.FileName = "kept.bmp";
   {

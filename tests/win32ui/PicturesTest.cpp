@@ -52,9 +52,9 @@ TEST_F(Pictures, TheDesignedPicturesAreDrawn) {
 // picture leaves the shown one.
 TEST_F(Pictures, LogosFitTheirButtonAndImagesStretch) {
   TempFolder folder;
-  WriteBitmap(folder.File(L"wide.bmp"), 200, 100, kRed);
-  WriteBitmap(folder.File(L"small.bmp"), 10, 10, kRed);
-  HANDLE text = CreateFileW(folder.File(L"not-a-picture.bmp").c_str(), GENERIC_WRITE, 0, nullptr,
+  WriteBitmap(folder / L"wide.bmp", 200, 100, kRed);
+  WriteBitmap(folder / L"small.bmp", 10, 10, kRed);
+  HANDLE text = CreateFileW((folder / L"not-a-picture.bmp").c_str(), GENERIC_WRITE, 0, nullptr,
                             CREATE_ALWAYS, 0, nullptr);
   DWORD written = 0;
   WriteFile(text, "hello", 5, &written, nullptr);
@@ -65,19 +65,19 @@ TEST_F(Pictures, LogosFitTheirButtonAndImagesStretch) {
   HWND button = HandleOf(main, "img");
   const SIZE size = ClientSize(button);  // 64 x 29
 
-  ASSERT_TRUE(logo.LoadPicture(Utf8(folder.File(L"wide.bmp"))));
+  ASSERT_TRUE(logo.LoadPicture(Utf8(folder / L"wide.bmp")));
   Pump();
   // 200 x 100 into 60 x 25: a quarter, 50 x 25.
   EXPECT_NEAR(Capture(button).Count(kRed), 50 * 25, 60);
   EXPECT_EQ(Capture(button).Count(kRed, RECT{0, 0, 6, size.cy}), 0);
 
-  EXPECT_FALSE(logo.LoadPicture(Utf8(folder.File(L"not-a-picture.bmp"))));
-  EXPECT_FALSE(logo.LoadPicture(Utf8(folder.File(L"missing.bmp"))));
+  EXPECT_FALSE(logo.LoadPicture(Utf8(folder / L"not-a-picture.bmp")));
+  EXPECT_FALSE(logo.LoadPicture(Utf8(folder / L"missing.bmp")));
   EXPECT_TRUE(logo.HasPicture());
   Pump();
   EXPECT_NEAR(Capture(button).Count(kRed), 50 * 25, 60);
 
-  ASSERT_TRUE(logo.LoadPicture(Utf8(folder.File(L"small.bmp"))));
+  ASSERT_TRUE(logo.LoadPicture(Utf8(folder / L"small.bmp")));
   Pump();
   EXPECT_EQ(Capture(button).Count(kRed), 100);
   logo.ClearPicture();
@@ -86,7 +86,7 @@ TEST_F(Pictures, LogosFitTheirButtonAndImagesStretch) {
   EXPECT_EQ(Capture(button).Count(kRed), 0);
 
   Win32BuiltWindow& edit = BuildShown(EditWindowLayout());
-  ASSERT_TRUE(edit.Get<Image>("Image1").LoadPicture(Utf8(folder.File(L"small.bmp"))));
+  ASSERT_TRUE(edit.Get<Image>("Image1").LoadPicture(Utf8(folder / L"small.bmp")));
   Pump();
   HWND image = HandleOf(edit, "Image1");
   const SIZE area = ClientSize(image);

@@ -1,8 +1,12 @@
 #include "tests/win32ui/ToolkitTestSupport.h"
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <thread>
 #include <vector>
+
+#include "tests/support/Bitmap.h"
 
 namespace fendrel::ui::win32::test {
 
@@ -264,57 +268,10 @@ HWND ChildWithText(HWND dialog, const std::wstring& text) {
   return nullptr;
 }
 
-TempFolder::TempFolder() {
-  wchar_t base[MAX_PATH + 1] = {};
-  GetTempPathW(MAX_PATH, base);
-  static int counter = 0;
-  do {
-    path_ = std::wstring(base) + L"fendrel-ui-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
-            std::to_wstring(++counter);
-  } while (!CreateDirectoryW(path_.c_str(), nullptr));
-}
-
-TempFolder::~TempFolder() {
-  WIN32_FIND_DATAW found{};
-  HANDLE search = FindFirstFileW((path_ + L"\\*").c_str(), &found);
-  if (search != INVALID_HANDLE_VALUE) {
-    do {
-      if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
-        DeleteFileW(File(found.cFileName).c_str());
-    } while (FindNextFileW(search, &found));
-    FindClose(search);
-  }
-  RemoveDirectoryW(path_.c_str());
-}
-
 void WriteBitmap(const std::wstring& path, int width, int height, COLORREF colour) {
-  const int row = (width * 3 + 3) / 4 * 4;
-  BITMAPFILEHEADER file{};
-  BITMAPINFOHEADER info{};
-  info.biSize = sizeof(info);
-  info.biWidth = width;
-  info.biHeight = height;
-  info.biPlanes = 1;
-  info.biBitCount = 24;
-  info.biSizeImage = static_cast<DWORD>(row * height);
-  file.bfType = 0x4D42;
-  file.bfOffBits = sizeof(file) + sizeof(info);
-  file.bfSize = file.bfOffBits + info.biSizeImage;
-  std::vector<BYTE> pixels(info.biSizeImage, 0);
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      BYTE* pixel = &pixels[static_cast<std::size_t>(y * row + x * 3)];
-      pixel[0] = GetBValue(colour);
-      pixel[1] = GetGValue(colour);
-      pixel[2] = GetRValue(colour);
-    }
-  }
-  HANDLE handle = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-  DWORD written = 0;
-  WriteFile(handle, &file, sizeof(file), &written, nullptr);
-  WriteFile(handle, &info, sizeof(info), &written, nullptr);
-  WriteFile(handle, pixels.data(), info.biSizeImage, &written, nullptr);
-  CloseHandle(handle);
+  const fendrel::testing::Colour rgb{GetRValue(colour), GetGValue(colour), GetBValue(colour)};
+  std::ofstream file(std::filesystem::path(path), std::ios::binary | std::ios::trunc);
+  file << fendrel::testing::BitmapBytes(rgb, width, height);
 }
 
 }  // namespace fendrel::ui::win32::test

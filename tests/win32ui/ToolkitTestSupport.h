@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/win32/WideText.h"
+#include "tests/support/TempFolder.h"
 #include "ui/win32/Win32BuiltWindow.h"
 #include "ui/win32/Win32Toolkit.h"
 
@@ -53,7 +54,7 @@ COLORREF PixelOf(HWND window, POINT client);
 namespace fendrel::ui::win32::test {
 
 // A toolkit of its own for each test and the windows the test builds.
-class ToolkitTest : public testing::Test {
+class ToolkitTest : public ::testing::Test {
  protected:
   ~ToolkitTest() override;
 
@@ -113,17 +114,7 @@ class DialogWatcher {
 std::vector<std::wstring> ChildTexts(HWND dialog, const std::wstring& window_class);
 HWND ChildWithText(HWND dialog, const std::wstring& text);
 
-// A folder of its own under the temporary folder, removed with its files.
-class TempFolder {
- public:
-  TempFolder();
-  ~TempFolder();
-  const std::wstring& Path() const { return path_; }
-  std::wstring File(const std::wstring& name) const { return path_ + L"\\" + name; }
-
- private:
-  std::wstring path_;
-};
+using fendrel::testing::TempFolder;
 
 // A 24-bit bitmap file of one colour.
 void WriteBitmap(const std::wstring& path, int width, int height, COLORREF colour);

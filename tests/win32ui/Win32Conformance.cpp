@@ -45,7 +45,7 @@ conformance::ToolkitHarness Win32Harness() {
 
 using conformance::ToolkitConformance;
 
-INSTANTIATE_TEST_SUITE_P(Win32, ToolkitConformance, testing::Values(Win32Harness()),
+INSTANTIATE_TEST_SUITE_P(Win32, ToolkitConformance, ::testing::Values(Win32Harness()),
                          conformance::HarnessName);
 
 }  // namespace fendrel::ui::win32::test
