@@ -134,7 +134,7 @@ start_bus() {
 
 # start_recorder: a web server on 127.0.0.1 logging request lines; sets BASE.
 start_recorder() {
-  python3 "$E2E_DIR/recorder.py" "$E2E_WORK/requests.log" "$E2E_WORK/port" &
+  python3 "$E2E_DIR/../support/http_recorder.py" "$E2E_WORK/requests.log" "$E2E_WORK/port" &
   E2E_PIDS+=($!)
   wait_until 30 test -s "$E2E_WORK/port" || fail "the recorder did not start"
   BASE=http://127.0.0.1:$(cat "$E2E_WORK/port")

@@ -68,7 +68,7 @@ make_desktop_handler() {
 }
 
 start_server() {
-  python3 "$FENDREL_POSIX_TESTS/request_logger.py" "$tmp/port" "$tmp/requests" &
+  python3 "$FENDREL_POSIX_TESTS/../support/http_recorder.py" "$tmp/requests" "$tmp/port" &
   server_pid=$!
   wait_for "$tmp/port" 10 || fail "the server did not start"
   port=$(cat "$tmp/port")

@@ -5,7 +5,7 @@
 # the same way into the same browser window.
 source "$(dirname "$0")/lib.sh"
 start_wm
-python3 "$FENDREL_SOURCE_DIR/tests/e2e/recorder.py" "$W32_WORK/requests.log" "$W32_WORK/port" &
+python3 "$FENDREL_SOURCE_DIR/tests/support/http_recorder.py" "$W32_WORK/requests.log" "$W32_WORK/port" &
 W32_PIDS+=($!)
 wait_until 30 test -s "$W32_WORK/port" || fail "the recorder did not start"
 BASE=http://127.0.0.1:$(cat "$W32_WORK/port")

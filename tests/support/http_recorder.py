@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
 """A web server on 127.0.0.1 that logs every request line and answers 200.
 
-usage: recorder.py LOG PORTFILE   (the port chosen is written to PORTFILE)
+usage: http_recorder.py LOG PORTFILE
+It picks a free port and writes it to PORTFILE once it listens. Each line goes
+to LOG byte for byte as it came; the browser's own favicon request is
+answered 404 and not logged.
 """
 import http.server
 import os
@@ -15,8 +18,9 @@ class Recorder(http.server.BaseHTTPRequestHandler):
         if self.path == "/favicon.ico":
             self.send_error(404)
             return
-        with open(log_path, "a", encoding="utf-8") as log:
-            log.write(self.requestline + "\n")
+        # http.server decodes the line as Latin-1: encoding it back gives the bytes.
+        with open(log_path, "ab") as log:
+            log.write(self.requestline.encode("iso-8859-1") + b"\n")
         body = b"<html><body>recorded</body></html>"
         self.send_response(200)
         self.send_header("Content-Type", "text/html")
