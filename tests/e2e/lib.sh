@@ -1,9 +1,11 @@
 # Harness of the end-to-end scenarios, sourced by each test_*.sh: a private X
 # server with a session bus and an accessibility bus of its own, the program
-# copied into a fixture folder, a recorder for browser requests, a reader of
-# what the program shows (state.py: the X focus, and the controls by the names
-# of the windows' descriptions through the accessibility bus), and helpers
-# that poll with a bound instead of sleeping.
+# copied into a fixture folder, a reader of what the program shows (state.py:
+# the X focus, and the controls by the names of the windows' descriptions
+# through the accessibility bus), and clicks on controls by name at the
+# places their layouts give. What the Wine suite's harness does too (waiting,
+# clean-up, openbox, input, the recorder of browser requests) is in
+# tests/support/scenario.sh.
 #
 # Environment (set by ctest): FENDREL_BIN, FENDREL_SOURCE_DIR, FENDREL_ARTIFACTS,
 # FENDREL_WM_CLOSE, FENDREL_E2E_LAYOUTS; E2E_WM=openbox runs the scenario under
@@ -11,14 +13,16 @@
 set -euo pipefail
 
 E2E_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$E2E_DIR/../support/scenario.sh"
 : "${FENDREL_BIN:?}" "${FENDREL_SOURCE_DIR:?}" "${FENDREL_E2E_LAYOUTS:?}"
-E2E_NAME=$(basename "$0" .sh)${E2E_WM:+.$E2E_WM}
 E2E_WM=${E2E_WM:-}
-E2E_ARTIFACTS=${FENDREL_ARTIFACTS:-${TMPDIR:-/tmp}/fendrel-e2e-artifacts}/$E2E_NAME
-E2E_WORK=$(mktemp -d "${TMPDIR:-/tmp}/fendrel-e2e-XXXXXX")
+E2E_NAME=$(basename "$0" .sh)${E2E_WM:+.$E2E_WM}
+scenario_begin "$E2E_NAME" "${FENDREL_ARTIFACTS:-${TMPDIR:-/tmp}/fendrel-e2e-artifacts}/$E2E_NAME" \
+  "${E2E_KEEP:-0}"
+E2E_WORK=$SCENARIO_WORK
+E2E_ARTIFACTS=$SCENARIO_ARTIFACTS
 export E2E_WORK
-mkdir -p "$E2E_ARTIFACTS" "$E2E_WORK/home"
-rm -f "$E2E_ARTIFACTS"/*
+mkdir -p "$E2E_WORK/home"
 export XDG_RUNTIME_DIR=$E2E_WORK/xdg
 mkdir -m 0700 "$XDG_RUNTIME_DIR"
 # Nothing of the user's desktop (browser choice, URL handlers) leaks in.
@@ -30,91 +34,31 @@ E2E_PYTHON=
 for py in python3 /usr/bin/python3; do
   if "$py" -c 'import pyatspi' 2>/dev/null; then E2E_PYTHON=$py && break; fi
 done
+TYPE_DELAY=15
+KEY_DELAY=30
 
-E2E_PIDS=()
-E2E_ON_EXIT=()
 APP_PID=
 MAIN=
 
-log() { printf '[%s] %s\n' "$E2E_NAME" "$*" >&2; }
-fail() {
-  log "FAIL: $*"
-  exit 1
+# Browsers the program started, by the ids their wrapper (browser.sh) noted.
+_stop_browsers() {
+  [ -f "$E2E_WORK/browser-pids" ] || return 0
+  local pid
+  while read -r pid; do kill "$pid" 2>/dev/null; done <"$E2E_WORK/browser-pids"
 }
-check_eq() {  # expected actual what
-  [ "$1" == "$2" ] || fail "$3: expected '$1', got '$2'"
-}
+on_exit _stop_browsers
 
-_e2e_cleanup() {
-  local status=$?
-  set +e
-  if [ "$status" -ne 0 ] && [ -n "${DISPLAY:-}" ]; then
-    import -window root "$E2E_ARTIFACTS/failure.png" 2>/dev/null
-  fi
-  local i
-  for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do
-    kill "${E2E_PIDS[i]}" 2>/dev/null
-  done
-  for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do
-    _wait_gone_pid "${E2E_PIDS[i]}" 5 || kill -9 "${E2E_PIDS[i]}" 2>/dev/null
-  done
-  # Browsers the program started, by the ids their wrapper noted.
-  if [ -f "$E2E_WORK/browser-pids" ]; then
-    while read -r pid; do kill "$pid" 2>/dev/null; done <"$E2E_WORK/browser-pids"
-  fi
-  for ((i = ${#E2E_ON_EXIT[@]} - 1; i >= 0; i--)); do
-    eval "${E2E_ON_EXIT[i]}"
-  done
-  for f in "$E2E_WORK"/*.log; do
-    [ -f "$f" ] && cp "$f" "$E2E_ARTIFACTS/"
-  done
-  [ "${E2E_KEEP:-0}" = 1 ] && log "work folder kept: $E2E_WORK" || rm -rf "$E2E_WORK"
-  case $status in
-    0) log "passed" ;;
-    77) log "skipped" ;;
-    *) log "failed (artifacts in $E2E_ARTIFACTS)" ;;
-  esac
-  exit "$status"
-}
-trap _e2e_cleanup EXIT
-# on_exit COMMAND: run at the end, after the processes are stopped.
-on_exit() { E2E_ON_EXIT+=("$1"); }
-
-# wait_until SECONDS COMMAND...: runs COMMAND every 50 ms until it succeeds.
-wait_until() {
-  local deadline=$((SECONDS + $1))
-  shift
-  until "$@" >/dev/null 2>&1; do
-    if [ "$SECONDS" -gt "$deadline" ]; then return 1; fi
-    sleep 0.05
-  done
-}
-
-_alive() { kill -0 "$1" 2>/dev/null && ! grep -q '^State:.*Z' "/proc/$1/status" 2>/dev/null; }
-_dead() { ! _alive "$1"; }
-_wait_gone_pid() { wait_until "$2" _dead "$1"; }
-
-# start_x: a private Xvfb on a display it picks itself; sets DISPLAY. With
+# start_x: a private Xvfb with its own session and accessibility buses; with
 # E2E_WM=openbox, openbox manages it (started and ended like the server).
 start_x() {
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset \
-    3>"$E2E_WORK/display" 2>"$E2E_WORK/xvfb.log" &
-  E2E_PIDS+=($!)
-  wait_until 10 test -s "$E2E_WORK/display" || fail "Xvfb did not start"
-  export DISPLAY=:$(tr -d '\n' <"$E2E_WORK/display")
-  wait_until 10 xdpyinfo || fail "Xvfb on $DISPLAY does not answer"
+  start_xvfb
   start_bus
   case $E2E_WM in
     '') ;;
-    openbox)
-      openbox --sm-disable >"$E2E_WORK/openbox.log" 2>&1 &
-      E2E_PIDS+=($!)
-      wait_until 10 _wm_running || fail "openbox did not take over $DISPLAY"
-      ;;
+    openbox) start_openbox ;;
     *) fail "unknown window manager '$E2E_WM'" ;;
   esac
 }
-_wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
 under_wm() { [ -n "$E2E_WM" ]; }
 
 # start_bus: a session bus of the scenario's own and on it the accessibility
@@ -124,21 +68,12 @@ start_bus() {
   [ -n "$E2E_PYTHON" ] || fail "no python with pyatspi (Debian's python3-pyatspi)"
   dbus-daemon --session --nofork --nosyslog --print-address=3 3>"$E2E_WORK/bus" \
     >"$E2E_WORK/dbus.log" 2>&1 &
-  E2E_PIDS+=($!)
+  own_process $!
   wait_until 10 test -s "$E2E_WORK/bus" || fail "the session bus did not start"
   export DBUS_SESSION_BUS_ADDRESS=$(head -1 "$E2E_WORK/bus")
   dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus org.a11y.Bus.GetAddress \
     >"$E2E_WORK/a11y-bus.log" 2>&1 || fail "no accessibility bus: $(cat "$E2E_WORK/a11y-bus.log")"
   "$FENDREL_E2E_LAYOUTS" >"$E2E_WORK/layouts"
-}
-
-# start_recorder: a web server on 127.0.0.1 logging request lines; sets BASE.
-start_recorder() {
-  python3 "$E2E_DIR/../support/http_recorder.py" "$E2E_WORK/requests.log" "$E2E_WORK/port" &
-  E2E_PIDS+=($!)
-  wait_until 30 test -s "$E2E_WORK/port" || fail "the recorder did not start"
-  BASE=http://127.0.0.1:$(cat "$E2E_WORK/port")
-  : >"$E2E_WORK/requests.log"
 }
 
 # make_app DIR [INI]: the program's own folder: a copy of the executable (it
@@ -159,7 +94,7 @@ start_app() {
   (cd "$dir" && exec env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$@" ./fendrel \
     >>"$E2E_WORK/fendrel.log" 2>&1) &
   APP_PID=$!
-  E2E_PIDS+=("$APP_PID")
+  own_process "$APP_PID"
   MAIN=$(wait_window Fendrel) || fail "the main window did not appear"
 }
 
@@ -214,34 +149,6 @@ _frame_extents() {
 # property WID NAME: the value of an X property of the window, as xprop shows it.
 property() { xprop -id "$1" "$2" | sed 's/^[^=]*= *//'; }
 
-# click WID X Y: a real click at window-relative pixels.
-click() {
-  xdotool mousemove --window "$1" "$2" "$3"
-  xdotool click 1
-}
-
-
-# type_text TEXT / press KEY...: to whatever has the keyboard focus. TEXT is
-# ASCII: paste_text carries the rest.
-type_text() {
-  LC_ALL=C.UTF-8 grep -qP '^[\x20-\x7E]*$' <<<"$1" || fail "type_text: '$1' is not ASCII (paste_text)"
-  xdotool type --delay 15 -- "$1"
-}
-press() { xdotool key --delay 30 "$@"; }
-
-# pick_line cat_combo|eng_combo KEY: in the main window, picks the first line
-# of the list that begins with KEY, by the keyboard from the keyword box: a
-# drop-down opened by a click may not be up yet when the next key comes.
-pick_line() {
-  click_control "$MAIN" Searchstring
-  case "$1" in
-    cat_combo) press shift+Tab shift+Tab ;;
-    eng_combo) press shift+Tab ;;
-    *) fail "pick_line: no list $1" ;;
-  esac
-  press "$2"
-}
-
 # --- what the program shows -----------------------------------------------
 
 # read_state: what the program shows now, into STATE (see state.py); fails
@@ -250,42 +157,7 @@ read_state() {
   STATE=$("$E2E_PYTHON" "$E2E_DIR/state.py" "$E2E_WORK/layouts" 2>>"$E2E_WORK/state.log")
 }
 # value KEY: from the last read_state, e.g. value setup.E_list.row0.
-value() { awk -v key="$1=" 'index($0, key) == 1 { print substr($0, length(key) + 1); exit }' <<<"$STATE"; }
-
-# lists CAT-LINES CAT ENGINE-LINES ENGINE HISTORY: what the main window's lists
-# show from now on (lines with "|" between), checked by every expect_state.
-lists() {
-  MAIN_LISTS="cat_combo.items=$1
-cat_combo=$2
-eng_combo.items=$3
-eng_combo=$4
-Searchstring.items=$5"
-}
-MAIN_LISTS=
-
-# expect_state ACTIVE/FOCUS [WINDOW[:off]...]: waits until the window with the
-# X focus is ACTIVE (main, setup, edit, box, none), the control with the
-# keyboard focus there is FOCUS ("-" for either: not checked, as after a
-# browser was started), the shown windows of the program are exactly those
-# listed (":off" when disabled), and the main window's lists show what
-# `lists` said; fails naming what differs.
-expect_state() {
-  local active=${1%%/*} focus=${1#*/} want got
-  shift
-  want="windows=$*"
-  [ "$active" = - ] || want+=$'\n'"active=$active"
-  [ "$focus" = - ] || want+=$'\n'"focus=$focus"
-  [ -z "$MAIN_LISTS" ] || want+=$'\n'"$MAIN_LISTS"
-  _state_is() {
-    read_state || return 1
-    got=$(while read -r line; do grep -x -F -- "$line" <<<"$STATE" ||
-      echo "${line%%=*}=$(value "${line%%=*}") (expected ${line#*=})"; done <<<"$want")
-    [ "$got" = "$want" ]
-  }
-  wait_until "${STATE_WAIT:-10}" _state_is ||
-    fail "the program does not show what line ${BASH_LINENO[0]} expects:
-$(grep -F '(expected' <<<"$got")"
-}
+value() { state_value "$1"; }
 
 # control_place WID NAME: sets CX CY CW CH, where the control was designed on the screen.
 control_place() {
@@ -300,10 +172,14 @@ control_place() {
   geometry "$1"
   CX=$((WX + CX)) CY=$((WY + CY))
 }
-# click_control WID NAME: a real click in the middle of the control.
-click_control() {
+# point_control WID NAME: the pointer to the middle of the control.
+point_control() {
   control_place "$1" "$2"
   xdotool mousemove $((CX + CW / 2)) $((CY + CH / 2))
+}
+# click_control WID NAME: a real click in the middle of the control.
+click_control() {
+  point_control "$1" "$2"
   xdotool click 1
 }
 # click_point KEY: a real click at the point "x y" the last read_state gave
@@ -312,26 +188,11 @@ click_point() {
   local x y
   read -r x y <<<"$(value "$1")"
   [ -n "$y" ] || fail "no point $1 in what the program shows"
-  xdotool mousemove "$x" "$y"
-  xdotool click 1
-}
-
-# paste_text TEXT: TEXT into whatever has the keyboard focus through the
-# clipboard (Ctrl+V), for characters beyond the keyboard map: typing them
-# changes the map for each character, which a busy program may read late.
-paste_text() {
-  _PASTE=$1
-  printf '%s' "$1" | xclip -selection clipboard -quiet 2>>"$E2E_WORK/xclip.log" &
-  E2E_PIDS+=($!)
-  wait_until 10 eval '[ "$(xclip -selection clipboard -o 2>/dev/null)" = "$_PASTE" ]' ||
-    fail "the clipboard does not hold '$1'"
-  press ctrl+v
+  click_at "$x" "$y"
 }
 
 # focus WID: gives a top-level window the keyboard focus (no window manager).
 focus() { xdotool windowfocus --sync "$1"; }
-
-shot() { import -window root "$E2E_ARTIFACTS/$1.png"; }
 
 # close_window WID: WM_DELETE_WINDOW, as a window manager's close box sends it.
 close_window() { "${FENDREL_WM_CLOSE:?}" "$1"; }
@@ -344,19 +205,6 @@ close_command() {
   else
     close_window "$1"
   fi
-}
-
-# wait_app_exit [SECONDS]: waits for the program to end; fails if it does not.
-wait_app_exit() {
-  _wait_gone_pid "$APP_PID" "${1:-10}" || fail "the program did not end"
-  wait "$APP_PID" 2>/dev/null || true
-}
-
-# wait_request PATTERN [SECONDS]: the first request line matching PATTERN (grep -E).
-wait_request() {
-  wait_until "${2:-20}" grep -qE "$1" "$E2E_WORK/requests.log" ||
-    fail "no request matching '$1' reached the recorder; got: $(cat "$E2E_WORK/requests.log")"
-  grep -E "$1" "$E2E_WORK/requests.log" | head -1
 }
 
 # expect_settings TEMPLATE DIR: DIR/fendrel.ini equals TEMPLATE with @BASE@ and @DIR@ filled in.

@@ -13,7 +13,7 @@ make_catalogue 90 | sed "s|^pic=|pic=$app|" >"$E2E_WORK/old.ini"
 # The new file, from one run left alone.
 cp "$E2E_WORK/old.ini" "$app/fendrel.ini"
 start_app "$app" BROWSER=/bin/true
-xdotool mousemove --window "$MAIN" 17 61
+point_control "$MAIN" quit_button
 t0=$EPOCHREALTIME
 xdotool click 1
 wait_app_exit
@@ -27,7 +27,7 @@ old=0 new=0 mixed=0
 for ((run = 1; run <= runs; run++)); do
   cp "$E2E_WORK/old.ini" "$app/fendrel.ini"
   start_app "$app" BROWSER=/bin/true
-  xdotool mousemove --window "$MAIN" 17 61
+  point_control "$MAIN" quit_button
   # The click and the kill race: the delay spreads the kill over the save.
   delay=$(awk -v r=$RANDOM -v s="$span_ms" 'BEGIN { printf "%.4f", (r % (s + 1)) / 1000 }')
   xdotool click 1 &

@@ -6,7 +6,7 @@
 # "Always on top" ticked, Done, and unticked, Done: the strip, the setup
 # window and the editor it owns are none of them on top.
 source "$(dirname "$0")/lib.sh"
-start_wm
+start_openbox
 APP=$W32_WORK/app
 make_app "$APP" "$FENDREL_SOURCE_DIR/tests/fixtures/windows-original.ini"
 start_app "$APP"

@@ -3,7 +3,7 @@
 # so in a box at start-up, then runs; a search opens nothing and the strip
 # stays usable.
 source "$(dirname "$0")/lib.sh"
-start_wm
+start_openbox
 # Explorer's entry, as the prefix has it, comes back at the end.
 IE_KEY="$APP_PATHS\\iexplore.exe"
 "$WINE" reg export "$IE_KEY" "$(windows_path "$W32_WORK/iexplore.reg")" /y \
@@ -16,7 +16,7 @@ APP=$W32_WORK/app
 make_app "$APP" "$FENDREL_SOURCE_DIR/tests/fixtures/windows-original.ini"
 (cd "$APP" && exec "$WINE" ./Fendrel.exe >>"$W32_WORK/fendrel.log" 2>&1 </dev/null) &
 APP_PID=$!
-W32_PIDS+=("$APP_PID")
+own_process "$APP_PID"
 BOX=$(probe box 30 | grep -v '^box.window=') || fail "no box about the missing browsers"
 check_eq "box.caption=Fendrel
 box.text=Both Netscape Navigator//and Internet Explorer are//not found on your computer////Fendrel will not function !

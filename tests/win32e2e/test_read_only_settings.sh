@@ -3,7 +3,7 @@
 # naming the file; "Quit without saving" ends the program and the old file
 # stays byte for byte.
 source "$(dirname "$0")/lib.sh"
-start_wm
+start_openbox
 install_navigator "$W32_WORK/Navigator"
 APP=$W32_WORK/app
 make_app "$APP" "$FENDREL_SOURCE_DIR/tests/fixtures/windows-original.ini"

@@ -4,12 +4,8 @@
 # on 127.0.0.1 receives with the query intact; the home-page button goes
 # the same way into the same browser window.
 source "$(dirname "$0")/lib.sh"
-start_wm
-python3 "$FENDREL_SOURCE_DIR/tests/support/http_recorder.py" "$W32_WORK/requests.log" "$W32_WORK/port" &
-W32_PIDS+=($!)
-wait_until 30 test -s "$W32_WORK/port" || fail "the recorder did not start"
-BASE=http://127.0.0.1:$(cat "$W32_WORK/port")
-: >"$W32_WORK/requests.log"
+start_openbox
+start_recorder
 APP=$W32_WORK/app
 make_app "$APP"
 sed "s|http://cafe\.example/|$BASE/cafe/|g" \
@@ -24,10 +20,6 @@ expect_state main/Searchstring main
 click_control Fendrel Searchstring
 type_text "new york & co"
 press Return
-wait_request() {
-  wait_until "${2:-30}" grep -qE "$1" "$W32_WORK/requests.log" ||
-    fail "no request matching '$1' reached the server; got: $(cat "$W32_WORK/requests.log")"
-}
 wait_request '^GET /cafe/\?s=new\+york\+&\+co&lang=fr HTTP'
 wait_until 15 eval 'xdotool search --onlyvisible --name "^Wine Internet Explorer$"' ||
   fail "no browser window"

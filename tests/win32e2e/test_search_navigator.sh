@@ -6,7 +6,7 @@
 # Done or by the close command, the keyboard is in the keyword box: typing
 # goes there and Enter searches.
 source "$(dirname "$0")/lib.sh"
-start_wm
+start_openbox
 install_navigator "$W32_WORK/Navigator"
 APP=$W32_WORK/app
 make_app "$APP" "$FENDREL_SOURCE_DIR/tests/fixtures/windows-original.ini"
@@ -15,7 +15,7 @@ make_app "$APP" "$FENDREL_SOURCE_DIR/tests/fixtures/windows-original.ini"
 "$WINE" "${FENDREL_DDE_SERVER:?}" answer "$(windows_path "$W32_WORK/dde.log")" \
   "$(windows_path "$W32_WORK/dde.ready")" >/dev/null 2>&1 </dev/null &
 DDE_PID=$!
-W32_PIDS+=("$DDE_PID")
+own_process "$DDE_PID"
 wait_until 20 test -f "$W32_WORK/dde.ready" || fail "the DDE server did not start"
 
 start_app "$APP"

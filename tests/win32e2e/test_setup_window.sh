@@ -6,7 +6,7 @@
 # the entry and Yes deletes it; the start-up box and all of it reach
 # fendrel.ini at exit. The closed drop-down boxes have their designed heights.
 source "$(dirname "$0")/lib.sh"
-start_wm
+start_openbox
 APP=$W32_WORK/app
 make_app "$APP" "$FENDREL_SOURCE_DIR/tests/fixtures/windows-original.ini"
 start_app "$APP"

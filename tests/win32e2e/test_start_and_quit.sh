@@ -7,7 +7,7 @@
 # then closed. A list opened and closed without a choice (Escape, a click
 # outside) keeps its line, and the next search goes to its engine.
 source "$(dirname "$0")/lib.sh"
-start_wm
+start_openbox
 install_navigator "$W32_WORK/Navigator"
 LOGOS=$FENDREL_SOURCE_DIR/data/logo
 

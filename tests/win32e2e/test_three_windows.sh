@@ -7,7 +7,7 @@
 # next opening builds both anew, and the editor comes up, active, over the
 # disabled setup window and strip; the program still ends and saves.
 source "$(dirname "$0")/lib.sh"
-start_wm
+start_openbox
 # Installed where a Windows user would put it (C:\Fendrel), so the paths
 # the windows show are such a user's; nearer the other two windows than the
 # shipped place, for a compact picture.
