@@ -273,7 +273,7 @@ TEST(Catalogue, AFullCatalogueWarnsAtEveryExitAndSavesAllHundred) {
 // The store tells no one: it reports the cut, and saving tells the user.
 TEST(Catalogue, SavingReportsWhetherTheCatalogueWasCutToItsCapacity) {
   for (const int count : {0, 99, 100}) {
-    test::TempDir dir;
+    testing::TempFolder dir;
     ProfileStore store;
     store.SetDirectory(dir.path());
     EngineCatalogue catalogue;
