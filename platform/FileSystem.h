@@ -5,22 +5,30 @@
 
 namespace fendrel::platform {
 
+// Files are named by UTF-8 paths on both systems; a file's bytes are never
+// converted.
+
 struct ReadResult {
   enum class Status { Ok, Missing, Failed } status = Status::Ok;
   std::string bytes;
   std::string reason;  // for Failed
 };
 
+// Reads the whole file, as its bytes. Missing (without a reason) when there
+// is no such file, or on Windows no such folder; Failed with the system's
+// own words for anything else (no permission, a folder, a read error part
+// way), and then no bytes.
 ReadResult ReadWholeFile(const std::string& path);
 
 struct WriteResult {
   bool ok = true;
-  std::string reason;
+  std::string reason;  // when not ok: for the user, with the system's own words
 };
 
 // Writes a temporary file in the same folder, flushes it to disk, puts it in
 // place of `path` in one step and syncs the folder: a crash leaves the old
-// file or the new one, never a mix. A read-only file is refused like a
+// file or the new one, never a mix (rename on Linux, ReplaceFileW on
+// Windows; Linux alone syncs the folder). A read-only file is refused like a
 // read-only folder; on failure the old file is untouched. A `path` that is a
 // symbolic link stays one: the file it leads to is replaced, in its own folder.
 // A failed save removes the files it made. On Linux, temporary files that
@@ -55,6 +63,8 @@ inline bool IsTemporaryName(std::string_view candidate, const std::string& file_
 }
 
 // The folder that holds the running executable, without a trailing separator.
+// Linux: read from /proc/self/exe; "." when that cannot be read. Windows:
+// GetModuleFileNameW; empty when that fails.
 std::string ProgramDirectory();
 
 }  // namespace fendrel::platform
