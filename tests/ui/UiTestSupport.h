@@ -16,7 +16,7 @@
 #include "support/WindowTestSupport.h"
 #include "ui/main/MainWindow.h"
 #include "ui/qt/QtToolkit.h"
-#include "ui/qt/QtWindow.h"
+#include "ui/qt/QtBuiltWindow.h"
 
 namespace fendrel::testing {
 
@@ -31,9 +31,9 @@ class TestToolkit : public qt::QtToolkit {
 // The strip's client heights with and without the help bar: the outer
 // heights less the frame the desktop draws.
 inline constexpr int kClientWithHelpBar =
-    MainWindow::kHeightWithHelpBar / ui::kTwipsPerPixel - qt::QtWindow::kFrameHeight;
+    MainWindow::kHeightWithHelpBar / ui::kTwipsPerPixel - qt::QtTopLevelWindow::kFrameHeight;
 inline constexpr int kClientWithoutHelpBar =
-    MainWindow::kHeightWithoutHelpBar / ui::kTwipsPerPixel - qt::QtWindow::kFrameHeight;
+    MainWindow::kHeightWithoutHelpBar / ui::kTwipsPerPixel - qt::QtTopLevelWindow::kFrameHeight;
 
 // The widget of a window the toolkit built.
 inline QWidget& WidgetOf(ui::Window& window) {

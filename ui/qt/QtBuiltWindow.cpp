@@ -1,19 +1,13 @@
-#include "ui/qt/QtWindow.h"
+#include "ui/qt/QtBuiltWindow.h"
 
-#include <QApplication>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMoveEvent>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSessionManager>
 #include <QTabWidget>
-#include <QTimer>
-#include <QWindow>
 #include <algorithm>
 
 #include "ui/qt/Appearance.h"
@@ -22,29 +16,21 @@
 #include "ui/qt/FitText.h"
 #include "ui/qt/FocusOutline.h"
 #include "ui/qt/HoverTip.h"
-#include "ui/qt/QtButtons.h"
+#include "ui/qt/QtButton.h"
+#include "ui/qt/QtCheck.h"
+#include "ui/qt/QtChoiceBox.h"
 #include "ui/qt/QtColumnList.h"
-#include "ui/qt/QtComboBoxes.h"
-#include "ui/qt/QtPicture.h"
+#include "ui/qt/QtDropList.h"
+#include "ui/qt/QtImage.h"
+#include "ui/qt/QtKeywordBox.h"
+#include "ui/qt/QtLabel.h"
+#include "ui/qt/QtPictureButton.h"
 #include "ui/qt/QtTabs.h"
-#include "ui/qt/QtTextControls.h"
-#include "ui/qt/QtToolkit.h"
+#include "ui/qt/QtTextBox.h"
 
 namespace fendrel::qt {
 
 namespace {
-
-Qt::WindowFlags FlagsFor(ui::WindowStyle style) {
-  switch (style) {
-    case ui::WindowStyle::MainStrip:
-      return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-             Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
-    case ui::WindowStyle::ToolDialog:
-      // A fixed dialog without system menu, close button or task-bar entry.
-      return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-  }
-  return Qt::Window;
-}
 
 QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
 
@@ -66,53 +52,22 @@ bool IsCaption(const ui::ControlLayout& control) {
 
 }  // namespace
 
-QtWindow::QtWindow(QtToolkit& toolkit, const ui::WindowLayout& layout)
-    : QWidget(nullptr, FlagsFor(layout.style)), toolkit_(&toolkit), layout_(layout) {
-  setObjectName(FromUtf8(layout_.name));
-  setWindowTitle(FromUtf8(layout_.caption));
-  // The program ends by its own routine, never because a window closed.
-  setAttribute(Qt::WA_QuitOnClose, false);
-  if (layout_.style == ui::WindowStyle::MainStrip) setWindowIcon(AppIcon());
-  if (!layout_.font.family.empty()) setFont(MakeFont(layout_.font));
-  if (layout_.background) {
-    Colour(this, ToColor(*layout_.background), QColor(Qt::black));
-    setAutoFillBackground(true);
-  }
-  const QRect client = Pixels(layout_.client);
-  setGeometry(client);
-  setFixedSize(client.size());
-
+QtBuiltWindow::QtBuiltWindow(QtToolkit& toolkit, const ui::WindowLayout& layout)
+    : QtTopLevelWindow(toolkit, layout), layout_(layout) {
   for (const ui::ControlLayout& control : layout_.controls) Build(control);
   OrderTabStops();
 
   QSet<QString> names;
   for (const ui::ControlLayout& control : layout_.controls) names.insert(FromUtf8(control.name));
   hover_ = new HoverTip(this, names);
-
-  if (layout_.style == ui::WindowStyle::MainStrip) {
-    // The desktop session ending closes the program the way its close box does.
-    connect(qApp, &QGuiApplication::commitDataRequest, this,
-            [this](QSessionManager&) { RunCloseCommand(); });
-    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { RunCloseCommand(); });
-  }
 }
 
-QtWindow::~QtWindow() {
-  if (toolkit_) {
-    toolkit_->Forget(this);
-    // As on Windows, the windows it owns are destroyed with it.
-    for (QtWindow* owned : toolkit_->OwnedBy(this)) owned->TakeDown();
-  }
-  // The handlers belong to the window logic, which goes with this window:
-  // nothing the widgets do while they are taken down may reach it.
-  for (QObject* child : findChildren<QObject*>()) child->blockSignals(true);
+QtBuiltWindow::~QtBuiltWindow() {
+  LetGo();
   if (hover_ != nullptr) hover_->OnReport(nullptr);
-  on_close_ = nullptr;
 }
 
-// --- building ----------------------------------------------------------------
-
-QtControl* QtWindow::Build(const ui::ControlLayout& control) {
+QtControl* QtBuiltWindow::Build(const ui::ControlLayout& control) {
   if (const auto found = controls_.find(control.name); found != controls_.end()) {
     return found->second.get();
   }
@@ -155,7 +110,7 @@ QtControl* QtWindow::Build(const ui::ControlLayout& control) {
   return controls_.at(control.name).get();
 }
 
-QWidget* QtWindow::Make(const ui::ControlLayout& control, QWidget* parent) {
+QWidget* QtBuiltWindow::Make(const ui::ControlLayout& control, QWidget* parent) {
   const QString caption = FromUtf8(control.caption);
   const std::optional<QColor> background = Optional(control.background);
   const std::optional<QColor> foreground = Optional(control.foreground);
@@ -231,9 +186,9 @@ QWidget* QtWindow::Make(const ui::ControlLayout& control, QWidget* parent) {
     case ui::Kind::Image: {
       auto* label = new QLabel(parent);
       if (control.border) label->setFrameStyle(QFrame::Box | QFrame::Plain);
-      auto picture = std::make_unique<QtPicture>(label, control.kind == ui::Kind::Picture
-                                                            ? QtPicture::Fit::BoxToPicture
-                                                            : QtPicture::Fit::PictureToBox);
+      auto picture = std::make_unique<QtImage>(label, control.kind == ui::Kind::Picture
+                                                          ? QtImage::Fit::BoxToPicture
+                                                          : QtImage::Fit::PictureToBox);
       if (control.art != ui::Art::None) picture->SetArt(ArtPicture(control.art));
       slot = std::move(picture);
       return label;
@@ -278,7 +233,7 @@ QWidget* QtWindow::Make(const ui::ControlLayout& control, QWidget* parent) {
 
 // From the control's left edge to the nearest control to its right on the
 // same rows of its container, or to the container's edge, less a gap.
-int QtWindow::Room(const ui::ControlLayout& control, int gap) const {
+int QtBuiltWindow::Room(const ui::ControlLayout& control, int gap) const {
   const QRect own = Pixels(control.rect);
   int edge = ContainerWidth(control);
   for (const ui::ControlLayout& other : layout_.controls) {
@@ -292,7 +247,7 @@ int QtWindow::Room(const ui::ControlLayout& control, int gap) const {
   return edge - own.left() - gap;
 }
 
-int QtWindow::ContainerWidth(const ui::ControlLayout& control) const {
+int QtBuiltWindow::ContainerWidth(const ui::ControlLayout& control) const {
   const ui::ControlLayout* container = layout_.Find(control.container);
   return Pixels(container != nullptr ? container->rect : layout_.client).width();
 }
@@ -302,7 +257,7 @@ int QtWindow::ContainerWidth(const ui::ControlLayout& control) const {
 // description; the chain is laid again in the described order, with a
 // container's controls right after it. Pages not in front are skipped by Tab
 // as hidden.
-void QtWindow::OrderTabStops() {
+void QtBuiltWindow::OrderTabStops() {
   std::vector<QWidget*> order;
   const std::function<void(const std::string&)> add = [&](const std::string& container) {
     for (const ui::ControlLayout& control : layout_.controls) {
@@ -316,175 +271,15 @@ void QtWindow::OrderTabStops() {
   for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
-ui::Control* QtWindow::Find(std::string_view name) {
+ui::Control* QtBuiltWindow::Find(std::string_view name) {
   const auto found = controls_.find(name);
   return found == controls_.end() ? nullptr : found->second.get();
 }
 
-void QtWindow::OnHover(std::function<void(const std::string&)> handler) {
+void QtBuiltWindow::OnHover(std::function<void(const std::string&)> handler) {
   hover_->OnReport(std::move(handler));
 }
 
-// --- the window --------------------------------------------------------------
-
-void QtWindow::Show() {
-  if (gone_) return;
-  ApplyOwner();
-  show();
-  raise();
-  activateWindow();
-}
-
-void QtWindow::Hide() { hide(); }
-
-bool QtWindow::IsVisible() const { return isVisible(); }
-
-void QtWindow::SetEnabled(bool enabled) { setEnabled(enabled); }
-
-bool QtWindow::IsEnabled() const { return isEnabled(); }
-
-void QtWindow::Activate() {
-  if (gone_) return;
-  // The window system tells of a change of focus only: a window that holds
-  // the focus already is reported here, so its activation still counts.
-  const bool had_focus =
-      windowHandle() != nullptr && QGuiApplication::focusWindow() == windowHandle();
-  raise();
-  activateWindow();
-  if (had_focus && toolkit_) toolkit_->FocusWindowChanged(windowHandle());
-}
-
-bool QtWindow::IsActive() const { return isActiveWindow(); }
-
-void QtWindow::SetCaption(const std::string& caption) { setWindowTitle(FromUtf8(caption)); }
-
-std::string QtWindow::Caption() const { return windowTitle().toStdString(); }
-
-// The flag goes to the existing native window: re-creating it would take the
-// window away from under the user and lose the focus.
-void QtWindow::SetOnTop(bool on_top) {
-  if (toolkit_) {
-    for (QtWindow* owned : toolkit_->OwnedBy(this)) owned->SetOnTop(on_top);
-  }
-  Qt::WindowFlags flags = windowFlags();
-  if (flags.testFlag(Qt::WindowStaysOnTopHint) == on_top) return;
-  flags.setFlag(Qt::WindowStaysOnTopHint, on_top);
-  overrideWindowFlags(flags);
-  if (QWindow* native = windowHandle()) native->setFlags(flags);
-}
-
-bool QtWindow::OnTop() const { return windowFlags().testFlag(Qt::WindowStaysOnTopHint); }
-
-void QtWindow::MoveTo(ui::PixelPoint place) {
-  move(place.x, place.y);
-  frame_asked_ = QPoint(place.x, place.y);
-  KeepFrameAsked();
-}
-
-ui::PixelPoint QtWindow::Position() const { return {pos().x(), pos().y()}; }
-
-void QtWindow::SetOuterSize(int width, int height) {
-  setFixedSize(std::max(0, width - kFrameWidth), std::max(0, height - kFrameHeight));
-  KeepFrameAsked();
-}
-
-// Places are the frame's. The toolkit moves and resizes a window that exists
-// by its client's place as it knows it; until the window manager has framed
-// the window and told where it went, that is still the place asked for the
-// frame, and the window would land a frame's width off. The frame's place is
-// asked again, and once more as soon as the frame is there: a window manager
-// busy elsewhere may frame the window after the program has moved or resized
-// it, take the client's place as asked for the client and tell nothing, as
-// the client stayed where it was.
-void QtWindow::KeepFrameAsked() {
-  QWindow* native = windowHandle();
-  if (!frame_asked_ || native == nullptr || !testAttribute(Qt::WA_WState_Created)) return;
-  const QMargins frame = native->frameMargins();
-  if (!frame.isNull()) {
-    // The frame is known: its place follows from the client's.
-    const QPoint client = *frame_asked_ + QPoint(frame.left(), frame.top());
-    if (native->position() != client) native->setPosition(client);
-    return;
-  }
-  native->setFramePosition(*frame_asked_);
-  static const QString kWatch = QStringLiteral("frame-watch");
-  if (findChild<QTimer*>(kWatch, Qt::FindDirectChildrenOnly) != nullptr) return;
-  // Without a window manager no frame comes: the watch ends after a while.
-  auto* watch = new QTimer(this);
-  watch->setObjectName(kWatch);
-  watch->setInterval(20);
-  connect(watch, &QTimer::timeout, this, [this, watch, tries = 500]() mutable {
-    QWindow* window = windowHandle();
-    const bool framed = window != nullptr && !window->frameMargins().isNull();
-    if (!framed && frame_asked_ && --tries > 0) return;
-    watch->stop();
-    watch->setObjectName(QString());
-    watch->deleteLater();
-    if (framed) KeepFrameAsked();
-  });
-  watch->start();
-}
-
-void QtWindow::moveEvent(QMoveEvent* event) {
-  // The window manager's word on the window's place, once it has framed the
-  // window; before that the window system only tells where the window was
-  // made, at the place asked for its frame. A place other than the one asked
-  // is the window manager's word too (one that draws no frame).
-  if (event->spontaneous() && frame_asked_) {
-    QWindow* native = windowHandle();
-    const bool framed = native != nullptr && !native->frameMargins().isNull();
-    if (framed || event->pos() != *frame_asked_) frame_asked_.reset();
-  }
-  QWidget::moveEvent(event);
-}
-
-ui::PixelRect QtWindow::OuterRect() const {
-  return {pos().x(), pos().y(), width() + kFrameWidth, height() + kFrameHeight};
-}
-
-void QtWindow::SetOwner(ui::Window* owner) {
-  owner_ = dynamic_cast<QtWindow*>(owner);
-  if (owner_ && owner_->IsGone()) owner_ = nullptr;
-  if (owner_) SetOnTop(owner_->OnTop());
-  if (isVisible()) ApplyOwner();
-}
-
-void QtWindow::TakeDown() {
-  if (gone_) return;
-  gone_ = true;
-  hide();
-  if (toolkit_) {
-    toolkit_->Forget(this);
-    for (QtWindow* owned : toolkit_->OwnedBy(this)) owned->TakeDown();
-  }
-}
-
-// Kept above its owner, which it belongs to.
-void QtWindow::ApplyOwner() {
-  if (!owner_) {
-    if (QWindow* handle = windowHandle()) handle->setTransientParent(nullptr);
-    return;
-  }
-  winId();
-  owner_->winId();
-  windowHandle()->setTransientParent(owner_->windowHandle());
-}
-
-void QtWindow::closeEvent(QCloseEvent* event) {
-  event->ignore();
-  RunCloseCommand();
-  // The handler let the window go: the window system may close it.
-  if (disposed_ || isHidden()) event->accept();
-}
-
-void QtWindow::RunCloseCommand() {
-  if (!on_close_) return;
-  const std::function<void()> handler = on_close_;
-  handler();
-}
-
-QWidget* WidgetOf(ui::Window& window) { return dynamic_cast<QtWindow*>(&window); }
-
-QWidget* WidgetOf(ui::BuiltWindow& window) { return dynamic_cast<QtWindow*>(&window); }
+QWidget* WidgetOf(ui::BuiltWindow& window) { return dynamic_cast<QtBuiltWindow*>(&window); }
 
 }  // namespace fendrel::qt

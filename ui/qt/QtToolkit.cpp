@@ -9,7 +9,7 @@
 #include <QWindow>
 #include <algorithm>
 
-#include "ui/qt/QtWindow.h"
+#include "ui/qt/QtBuiltWindow.h"
 
 namespace fendrel::qt {
 
@@ -61,7 +61,7 @@ QtToolkit::QtToolkit() {
 QtToolkit::~QtToolkit() = default;
 
 std::unique_ptr<ui::BuiltWindow> QtToolkit::Build(const ui::WindowLayout& layout) {
-  auto window = std::make_unique<QtWindow>(*this, layout);
+  auto window = std::make_unique<QtBuiltWindow>(*this, layout);
   windows_.push_back(window.get());
   if (end_after_first_paint_ && layout.style == ui::WindowStyle::MainStrip) {
     window->installEventFilter(new EndAfterPaint(window.get()));
@@ -70,7 +70,7 @@ std::unique_ptr<ui::BuiltWindow> QtToolkit::Build(const ui::WindowLayout& layout
 }
 
 void QtToolkit::Dispose(std::unique_ptr<ui::BuiltWindow> window) {
-  auto* built = dynamic_cast<QtWindow*>(window.get());
+  auto* built = dynamic_cast<QtBuiltWindow*>(window.get());
   if (built == nullptr) return;
   Forget(built);
   built->MarkDisposed();
@@ -80,13 +80,13 @@ void QtToolkit::Dispose(std::unique_ptr<ui::BuiltWindow> window) {
   built->deleteLater();
 }
 
-void QtToolkit::Forget(QtWindow* window) {
+void QtToolkit::Forget(QtTopLevelWindow* window) {
   windows_.erase(std::remove(windows_.begin(), windows_.end(), window), windows_.end());
 }
 
-std::vector<QtWindow*> QtToolkit::OwnedBy(const QtWindow* owner) const {
-  std::vector<QtWindow*> owned;
-  for (QtWindow* window : windows_) {
+std::vector<QtTopLevelWindow*> QtToolkit::OwnedBy(const QtTopLevelWindow* owner) const {
+  std::vector<QtTopLevelWindow*> owned;
+  for (QtTopLevelWindow* window : windows_) {
     if (window != owner && window->Owner() == owner) owned.push_back(window);
   }
   return owned;
@@ -109,8 +109,8 @@ void QtToolkit::Quit() { QCoreApplication::quit(); }
 void QtToolkit::FocusWindowChanged(QWindow* focus) {
   // Nothing to tell once the windows are gone (the logic may be gone too).
   if (windows_.empty() || !on_active_) return;
-  QtWindow* active = nullptr;
-  for (QtWindow* window : windows_) {
+  QtTopLevelWindow* active = nullptr;
+  for (QtTopLevelWindow* window : windows_) {
     if (focus != nullptr && window->windowHandle() == focus) active = window;
   }
   if (active == nullptr && focus != nullptr) {
@@ -120,7 +120,7 @@ void QtToolkit::FocusWindowChanged(QWindow* focus) {
   if (active != nullptr && !active->isEnabled()) {
     // A window manager may give a disabled window the focus (a click on it);
     // as on Windows, the enabled window it owns takes it in its place.
-    if (QtWindow* above = EnabledOwnedBy(active)) {
+    if (QtTopLevelWindow* above = EnabledOwnedBy(active)) {
       // Minimized, it would have no other way back: there is no task bar entry.
       above->setWindowState(above->windowState() & ~Qt::WindowMinimized);
       above->raise();
@@ -134,8 +134,8 @@ void QtToolkit::FocusWindowChanged(QWindow* focus) {
 
 // The shown, enabled window that `owner` owns, directly or through a disabled
 // window between them; null when there is none.
-QtWindow* QtToolkit::EnabledOwnedBy(const QtWindow* owner) const {
-  for (QtWindow* window : windows_) {
+QtTopLevelWindow* QtToolkit::EnabledOwnedBy(const QtTopLevelWindow* owner) const {
+  for (QtTopLevelWindow* window : windows_) {
     if (window == owner || window->Owner() != owner || !window->isVisible()) continue;
     return window->isEnabled() ? window : EnabledOwnedBy(window);
   }

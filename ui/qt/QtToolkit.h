@@ -13,7 +13,7 @@ class QWindow;
 
 namespace fendrel::qt {
 
-class QtWindow;
+class QtTopLevelWindow;
 
 // Qt 6 Widgets under the windows.
 class QtToolkit : public QObject, public ui::Toolkit {
@@ -37,20 +37,20 @@ class QtToolkit : public QObject, public ui::Toolkit {
   void EndAfterFirstPaint() { end_after_first_paint_ = true; }
 
   // A built window going away; the windows it owns go with it.
-  void Forget(QtWindow* window);
+  void Forget(QtTopLevelWindow* window);
   // The built windows `owner` owns.
-  std::vector<QtWindow*> OwnedBy(const QtWindow* owner) const;
+  std::vector<QtTopLevelWindow*> OwnedBy(const QtTopLevelWindow* owner) const;
 
   // The window system's focus window is now `focus` (null: none of the
   // program's windows).
   void FocusWindowChanged(QWindow* focus);
 
  private:
-  QtWindow* EnabledOwnedBy(const QtWindow* owner) const;
+  QtTopLevelWindow* EnabledOwnedBy(const QtTopLevelWindow* owner) const;
 
   QtUserPrompt prompt_;
   QtFileDialog files_;
-  std::vector<QtWindow*> windows_;
+  std::vector<QtTopLevelWindow*> windows_;
   std::function<void(ui::Window*)> on_active_;
   bool end_after_first_paint_ = false;
 };

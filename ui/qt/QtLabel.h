@@ -5,19 +5,8 @@
 #include "ui/qt/QtControl.h"
 
 class QLabel;
-class QLineEdit;
 
 namespace fendrel::qt {
-
-class QtTextBox : public QtControl, public ui::TextBox {
- public:
-  explicit QtTextBox(QLineEdit* edit);
-  std::string Text() const override;
-  void SetText(const std::string& text) override;
-
- private:
-  QLineEdit* edit_;
-};
 
 class QtLabel : public QtControl, public ui::Label {
  public:

@@ -1,6 +1,5 @@
-#include "ui/qt/QtTextControls.h"
+#include "ui/qt/QtTextBox.h"
 
-#include <QLabel>
 #include <QLineEdit>
 #include <limits>
 
@@ -13,11 +12,5 @@ QtTextBox::QtTextBox(QLineEdit* edit) : QtControl(edit), edit_(edit) {
 std::string QtTextBox::Text() const { return edit_->text().toStdString(); }
 
 void QtTextBox::SetText(const std::string& text) { edit_->setText(QString::fromStdString(text)); }
-
-QtLabel::QtLabel(QLabel* label) : QtControl(label), label_(label) {}
-
-std::string QtLabel::Text() const { return label_->text().toStdString(); }
-
-void QtLabel::SetText(const std::string& text) { label_->setText(QString::fromStdString(text)); }
 
 }  // namespace fendrel::qt

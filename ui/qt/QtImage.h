@@ -11,10 +11,10 @@ namespace fendrel::qt {
 
 // A picture box: either it takes the size of its picture, or it stretches
 // the picture to its own size.
-class QtPicture : public QtControl, public ui::Image {
+class QtImage : public QtControl, public ui::Image {
  public:
   enum class Fit { BoxToPicture, PictureToBox };
-  QtPicture(QLabel* label, Fit fit);
+  QtImage(QLabel* label, Fit fit);
 
   void SetArt(const QPixmap& picture);
 
