@@ -129,7 +129,7 @@ TEST_P(ToolkitConformance, EveryDescribedControlIsBuiltAsDescribed) {
 
 TEST_P(ToolkitConformance, DropListKeepsItselfInTheLocaleOrderAndReportsNoChangeFromCode) {
   BuiltWindow& window = Build(MainWindowLayout());
-  auto& list = window.Get<DropList>("cat_combo");
+  auto& list = window.Get(main_controls::kCategories);
   int reports = 0;
   list.OnUserChoice([&] { ++reports; });
   for (const char* line : {"Zoo", "Bing", "\xC3\x84rzte", "Banana", "apple"}) list.Add(line);
@@ -150,7 +150,7 @@ TEST_P(ToolkitConformance, DropListKeepsItselfInTheLocaleOrderAndReportsNoChange
 
 TEST_P(ToolkitConformance, KeywordBoxKeepsTheTypedTextWhenItsListIsReplaced) {
   BuiltWindow& window = Build(MainWindowLayout());
-  auto& box = window.Get<KeywordBox>("Searchstring");
+  auto& box = window.Get(main_controls::kKeywords);
   int enters = 0;
   box.OnEnter([&] { ++enters; });
   box.SetText("caf\xC3\xA9 au lait");
@@ -166,7 +166,7 @@ TEST_P(ToolkitConformance, KeywordBoxKeepsTheTypedTextWhenItsListIsReplaced) {
 
 TEST_P(ToolkitConformance, ChoiceBoxKeepsItsOrderAndTextAndReportsNothingFromCode) {
   BuiltWindow& window = Build(SetupWindowLayout());
-  auto& box = window.Get<ChoiceBox>("total");
+  auto& box = window.Get(setup_controls::kStartupBox);
   int choices = 0;
   box.OnChoice([&] { ++choices; });
   for (const char* line : {"1", "2", "10", "3"}) box.Add(line);
@@ -203,7 +203,7 @@ TEST_P(ToolkitConformance, ColumnListPutsEachRowWhereTheKeyOrderSays) {
       {true, "0", {"1", "2", "3", "4", "5", "6", "7"}},
   };
   BuiltWindow& window = Build(SetupWindowLayout());
-  auto& list = window.Get<ColumnList>("E_list");
+  auto& list = window.Get(setup_controls::kEngineList);
   for (const SortCase& sort : cases) {
     SCOPED_TRACE(sort.keys + (sort.sorted ? " sorted" : " unsorted"));
     list.Clear();
@@ -218,7 +218,7 @@ TEST_P(ToolkitConformance, ColumnListPutsEachRowWhereTheKeyOrderSays) {
 
 TEST_P(ToolkitConformance, ColumnListKeepsItsSortStateColoursAndSelectionQuietly) {
   BuiltWindow& window = Build(SetupWindowLayout());
-  auto& list = window.Get<ColumnList>("E_list");
+  auto& list = window.Get(setup_controls::kEngineList);
   int selections = 0;
   list.OnRowSelected([&](int) { ++selections; });
   list.SetSorted(true);
@@ -257,8 +257,8 @@ TEST_P(ToolkitConformance, ColumnListKeepsItsSortStateColoursAndSelectionQuietly
 
 TEST_P(ToolkitConformance, OptionButtonsOfAContainerExcludeEachOtherAndCanAllBeUnselected) {
   BuiltWindow& window = Build(SetupWindowLayout());
-  auto& explorer = window.Get<OptionButton>("Option1");
-  auto& navigator = window.Get<OptionButton>("Option2");
+  auto& explorer = window.Get(setup_controls::kExplorer);
+  auto& navigator = window.Get(setup_controls::kNavigator);
   int clicks = 0;
   explorer.OnClick([&] { ++clicks; });
   navigator.OnClick([&] { ++clicks; });
@@ -272,7 +272,7 @@ TEST_P(ToolkitConformance, OptionButtonsOfAContainerExcludeEachOtherAndCanAllBeU
   navigator.SetChecked(true);
   EXPECT_TRUE(navigator.Checked());
   // A check box elsewhere is no part of the group.
-  auto& on_top = window.Get<CheckBox>("ontop");
+  auto& on_top = window.Get(setup_controls::kOnTop);
   on_top.SetChecked(true);
   EXPECT_TRUE(navigator.Checked());
   EXPECT_TRUE(on_top.Checked());
@@ -282,7 +282,7 @@ TEST_P(ToolkitConformance, OptionButtonsOfAContainerExcludeEachOtherAndCanAllBeU
 
 TEST_P(ToolkitConformance, ControlsKeepTheirOwnVisibleAndEnabledFlags) {
   BuiltWindow& window = Build(EditWindowLayout());
-  auto& box = window.Get<TextBox>("Text1");
+  auto& box = window.Get(edit_controls::kName);
   EXPECT_TRUE(box.IsVisible());  // shown, though its window is not
   box.SetVisible(false);
   EXPECT_FALSE(box.IsVisible());
@@ -293,10 +293,10 @@ TEST_P(ToolkitConformance, ControlsKeepTheirOwnVisibleAndEnabledFlags) {
   EXPECT_TRUE(box.IsEnabled());
   box.SetText("\xE2\x82\xAC 5 \xE2\x80\x93 \xE4\xB8\xAD\xE6\x96\x87");
   EXPECT_EQ(box.Text(), "\xE2\x82\xAC 5 \xE2\x80\x93 \xE4\xB8\xAD\xE6\x96\x87");
-  auto& label = window.Get<Label>("Label3");
+  auto& label = window.Get(edit_controls::kHelpBar);
   label.SetText("two\rlines\r\nand\nmore");
   EXPECT_EQ(label.Text(), "two\rlines\r\nand\nmore");
-  auto& tabs = Build(SetupWindowLayout()).Get<Tabs>("SSTab1");
+  auto& tabs = Build(SetupWindowLayout()).Get(setup_controls::kTabs);
   tabs.SetCurrent(1);
   EXPECT_EQ(tabs.Current(), 1);
   tabs.SetCurrent(0);
@@ -343,7 +343,7 @@ TEST_P(ToolkitConformance, WindowStateRoundTrips) {
 TEST_P(ToolkitConformance, DisposingAWindowInsideItsOwnHandlerIsSafe) {
   std::unique_ptr<BuiltWindow> window = toolkit().Build(EditWindowLayout());
   BuiltWindow* built = window.get();
-  auto& ok = built->Get<Button>("Command1");
+  auto& ok = built->Get(edit_controls::kOk);
   bool ran = false;
   std::string caption_after;
   bool enabled_after = false;
@@ -351,12 +351,12 @@ TEST_P(ToolkitConformance, DisposingAWindowInsideItsOwnHandlerIsSafe) {
     ran = true;
     toolkit().Dispose(std::move(window));
     caption_after = built->Frame().Caption();
-    enabled_after = built->Get<Button>("Command1").IsEnabled();
+    enabled_after = built->Get(edit_controls::kOk).IsEnabled();
   });
   built->Frame().SetCaption("Going");
   built->Frame().Show();
   Settle();
-  GetParam().click(toolkit(), *built, "Command1");
+  GetParam().click(toolkit(), *built, edit_controls::kOk);
   Settle();
   EXPECT_TRUE(ran);
   EXPECT_EQ(window, nullptr);
@@ -426,8 +426,8 @@ TEST_P(ToolkitConformance, AFocusGivenWhileTheActivationIsReportedStays) {
   BuiltWindow& main = Build(MainWindowLayout());
   BuiltWindow& setup = Build(SetupWindowLayout());
   setup.Frame().SetOwner(&main.Frame());
-  auto& keywords = main.Get<KeywordBox>("Searchstring");
-  auto& button = main.Get<PictureButton>("setup_button");
+  auto& keywords = main.Get(main_controls::kKeywords);
+  auto& button = main.Get(main_controls::kSetup);
   main.Frame().Show();
   Settle();
   button.Focus();
@@ -456,14 +456,14 @@ TEST_P(ToolkitConformance, AFocusGivenWhileTheActivationIsReportedStays) {
 // handler does not run: the pointer passing over a line chooses nothing.
 TEST_P(ToolkitConformance, AListClosedWithoutAChoiceKeepsItsLine) {
   BuiltWindow& main = Build(MainWindowLayout());
-  auto& list = main.Get<DropList>("cat_combo");
+  auto& list = main.Get(main_controls::kCategories);
   for (const char* line : {"News", "Reference", "Web"}) list.Add(line);
   list.SetCurrent(0);
   int choices = 0;
   list.OnUserChoice([&] { ++choices; });
   main.Frame().Show();
   Settle();
-  EXPECT_TRUE(GetParam().dismiss_list(toolkit(), main, "cat_combo", 2));
+  EXPECT_TRUE(GetParam().dismiss_list(toolkit(), main, main_controls::kCategories, 2));
   Settle();
   EXPECT_EQ(list.Current(), 0);
   EXPECT_EQ(choices, 0);

@@ -155,7 +155,7 @@ void FakeOptionButton::SetChecked(bool checked) {
     for (const ui::ControlLayout& other : window_.Layout().controls) {
       if (other.kind == ui::Kind::OptionButton && other.name != Layout().name &&
           other.container == Layout().container) {
-        window_.Fake<FakeOptionButton>(other.name).checked_ = false;
+        dynamic_cast<FakeOptionButton&>(*window_.Find(other.name)).checked_ = false;
       }
     }
   }

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "ui/common/FileDialog.h"
@@ -287,9 +288,11 @@ class FakeWindow : public ui::BuiltWindow, public ui::Window {
   bool IsGone() const override { return gone_; }
   void OnCloseCommand(std::function<void()> handler) override { on_close_ = std::move(handler); }
 
-  template <typename T>
-  T& Fake(std::string_view name) {
-    return dynamic_cast<T&>(*Find(name));
+  // The fake behind a declared name; T is the fake of the name's interface.
+  template <typename T, typename W, typename I>
+  T& Fake(ui::ControlName<W, I> name) {
+    static_assert(std::is_base_of_v<I, T>, "the fake of another kind of control");
+    return dynamic_cast<T&>(*Find(name.text));
   }
   ui::Window* Owner() const { return owner_; }
   FakeControl* Focused() const { return focused_; }

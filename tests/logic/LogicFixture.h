@@ -10,8 +10,11 @@
 #include "FakeToolkit.h"
 #include "support/ScriptedProgram.h"
 #include "ui/common/WindowSet.h"
+#include "ui/edit/EditLayout.h"
 #include "ui/edit/EditWindow.h"
+#include "ui/main/MainLayout.h"
 #include "ui/main/MainWindow.h"
+#include "ui/setup/SetupLayout.h"
 #include "ui/setup/SetupWindow.h"
 
 namespace fendrel::testing {
@@ -31,37 +34,46 @@ class LogicFixture : public ::testing::Test, public ScriptedProgram<FakeToolkit>
   FakeWindow& MainWin() { return Window("main"); }
   FakeWindow& SetupWin() { return Window("setup"); }
   FakeWindow& EditWin() { return Window("edit"); }
-  template <typename T>
-  T& In(const std::string& window, const std::string& control) {
-    return Window(window).Fake<T>(control);
+  // The fake behind a control name, in the window whose layout declares it.
+  template <typename T, typename I>
+  T& In(main_controls::Name<I> control) {
+    return MainWin().Fake<T>(control);
   }
-  FakeDropList& Categories() { return In<FakeDropList>("main", "cat_combo"); }
-  FakeDropList& Engines() { return In<FakeDropList>("main", "eng_combo"); }
-  FakeKeywordBox& Keywords() { return In<FakeKeywordBox>("main", "Searchstring"); }
-  FakePictureButton& Button(const std::string& name) {
-    return In<FakePictureButton>("main", name);
+  template <typename T, typename I>
+  T& In(setup_controls::Name<I> control) {
+    return SetupWin().Fake<T>(control);
   }
-  FakeColumnList& List() { return In<FakeColumnList>("setup", "E_list"); }
-  FakeChoiceBox& StartupBox() { return In<FakeChoiceBox>("setup", "total"); }
-  FakeButton& SetupButton(const std::string& name) { return In<FakeButton>("setup", name); }
-  FakeTextBox& Box(const std::string& name) { return In<FakeTextBox>("edit", name); }
-  FakeButton& EditButton(const std::string& name) { return In<FakeButton>("edit", name); }
+  template <typename T, typename I>
+  T& In(edit_controls::Name<I> control) {
+    return EditWin().Fake<T>(control);
+  }
+  FakeDropList& Categories() { return In<FakeDropList>(main_controls::kCategories); }
+  FakeDropList& Engines() { return In<FakeDropList>(main_controls::kEngines); }
+  FakeKeywordBox& Keywords() { return In<FakeKeywordBox>(main_controls::kKeywords); }
+  FakePictureButton& Button(main_controls::Name<ui::PictureButton> name) {
+    return In<FakePictureButton>(name);
+  }
+  FakeColumnList& List() { return In<FakeColumnList>(setup_controls::kEngineList); }
+  FakeChoiceBox& StartupBox() { return In<FakeChoiceBox>(setup_controls::kStartupBox); }
+  FakeButton& SetupButton(setup_controls::Name<ui::Button> name) { return In<FakeButton>(name); }
+  FakeTextBox& Box(edit_controls::Name<ui::TextBox> name) { return In<FakeTextBox>(name); }
+  FakeButton& EditButton(edit_controls::Name<ui::Button> name) { return In<FakeButton>(name); }
 
   // The user's ways through the windows.
-  void OpenSetup() { ASSERT_TRUE(Button("setup_button").UserClick()); }
-  void Done() { ASSERT_TRUE(SetupButton("Command4").UserClick()); }
-  void ClickEdit() { ASSERT_TRUE(SetupButton("command3").UserClick()); }
-  void ClickAdd() { ASSERT_TRUE(SetupButton("Command6").UserClick()); }
-  void Ok() { ASSERT_TRUE(EditButton("Command1").UserClick()); }
-  void Cancel() { ASSERT_TRUE(EditButton("Command3").UserClick()); }
+  void OpenSetup() { ASSERT_TRUE(Button(main_controls::kSetup).UserClick()); }
+  void Done() { ASSERT_TRUE(SetupButton(setup_controls::kDone).UserClick()); }
+  void ClickEdit() { ASSERT_TRUE(SetupButton(setup_controls::kEdit).UserClick()); }
+  void ClickAdd() { ASSERT_TRUE(SetupButton(setup_controls::kAdd).UserClick()); }
+  void Ok() { ASSERT_TRUE(EditButton(edit_controls::kOk).UserClick()); }
+  void Cancel() { ASSERT_TRUE(EditButton(edit_controls::kCancel).UserClick()); }
   void TypeEntry(const EngineEntry& e) {
-    Box("Text1").UserType(e.name);
-    Box("Text2").UserType(e.category);
-    Box("h_address").UserType(e.home);
-    Box("a_address").UserType(e.advanced);
-    Box("prefix_spec").UserType(e.prefix);
-    Box("suffix_spec").UserType(e.suffix);
-    Box("pic_path").UserType(e.logo);
+    Box(edit_controls::kName).UserType(e.name);
+    Box(edit_controls::kCategory).UserType(e.category);
+    Box(edit_controls::kHome).UserType(e.home);
+    Box(edit_controls::kAdvanced).UserType(e.advanced);
+    Box(edit_controls::kPrefix).UserType(e.prefix);
+    Box(edit_controls::kSuffix).UserType(e.suffix);
+    Box(edit_controls::kLogoPath).UserType(e.logo);
   }
   std::vector<std::string> Column(int column) { return List().Column(column); }
 };

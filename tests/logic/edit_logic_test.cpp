@@ -19,20 +19,20 @@ TEST_F(EditLogic, OpensCaptionedAndFilledByMode) {
   OpenSetup();
   ClickEdit();
   EXPECT_EQ(EditWin().Caption(), "Edit an entry");
-  EXPECT_EQ(Box("Text1").Text(), "Engine 2");
-  EXPECT_EQ(Box("prefix_spec").Text(), "http://s2.test/?q=");
-  EXPECT_EQ(Box("pic_path").Text(), folder.Path() + "\\logo\\a.bmp");
-  EXPECT_TRUE(In<FakeImage>("edit", "Image1").HasPicture());
+  EXPECT_EQ(Box(edit_controls::kName).Text(), "Engine 2");
+  EXPECT_EQ(Box(edit_controls::kPrefix).Text(), "http://s2.test/?q=");
+  EXPECT_EQ(Box(edit_controls::kLogoPath).Text(), folder.Path() + "\\logo\\a.bmp");
+  EXPECT_TRUE(In<FakeImage>(edit_controls::kLogo).HasPicture());
   EXPECT_FALSE(SetupWin().IsEnabled());
   EXPECT_TRUE(EditWin().IsActive());
-  EXPECT_TRUE(Box("Text1").HasFocus());
+  EXPECT_TRUE(Box(edit_controls::kName).HasFocus());
   Cancel();
 
   ClickAdd();
   EXPECT_EQ(EditWin().Caption(), "Add an entry");
-  EXPECT_EQ(Box("Text1").Text(), "");
-  EXPECT_EQ(Box("pic_path").Text(), "");
-  EXPECT_FALSE(In<FakeImage>("edit", "Image1").HasPicture());
+  EXPECT_EQ(Box(edit_controls::kName).Text(), "");
+  EXPECT_EQ(Box(edit_controls::kLogoPath).Text(), "");
+  EXPECT_FALSE(In<FakeImage>(edit_controls::kLogo).HasPicture());
 }
 
 TEST_F(EditLogic, DuplicateTestComparesNameAndCategoryExactly) {
@@ -55,13 +55,13 @@ TEST_F(EditLogic, DuplicateTestComparesNameAndCategoryExactly) {
     {
       WindowSet windows(own_record, kit, own_services.Get());
       windows.Main().Start(*registry);
-      ASSERT_TRUE(kit.Window("main")->Fake<FakePictureButton>("setup_button").UserClick());
-      ASSERT_TRUE(kit.Window("setup")->Fake<FakeButton>("Command6").UserClick());
+      ASSERT_TRUE(kit.Window("main")->Fake<FakePictureButton>(main_controls::kSetup).UserClick());
+      ASSERT_TRUE(kit.Window("setup")->Fake<FakeButton>(setup_controls::kAdd).UserClick());
       FakeWindow& edit = *kit.Window("edit");
-      edit.Fake<FakeTextBox>("Text1").UserType(row.name);
-      edit.Fake<FakeTextBox>("Text2").UserType(row.category);
+      edit.Fake<FakeTextBox>(edit_controls::kName).UserType(row.name);
+      edit.Fake<FakeTextBox>(edit_controls::kCategory).UserType(row.category);
       if (row.refused) own_services.prompt.Queue(UserPrompt::Answer::Ok);
-      ASSERT_TRUE(edit.Fake<FakeButton>("Command1").UserClick());
+      ASSERT_TRUE(edit.Fake<FakeButton>(edit_controls::kOk).UserClick());
       EXPECT_EQ(edit.IsVisible(), row.refused);
       EXPECT_EQ(own_record.Catalogue.EngineCount, row.refused ? 2 : 3);
       EXPECT_EQ(own_services.prompt.asked.size(), row.refused ? 1u : 0u);
@@ -97,12 +97,12 @@ TEST_F(EditLogic, DuplicateMessageLeavesEveryTextInPlaceAPickedPathIncluded) {
   ClickAdd();
   TypeEntry(Entry("Atlas", "Web", "h", "a", "p", "s"));
   services.files.Queue(logo);
-  ASSERT_TRUE(EditButton("Command4").UserClick());
+  ASSERT_TRUE(EditButton(edit_controls::kBrowse).UserClick());
   services.prompt.Queue(UserPrompt::Answer::Ok);
   Ok();
-  EXPECT_EQ(Box("Text1").Text(), "Atlas");
-  EXPECT_EQ(Box("suffix_spec").Text(), "s");
-  EXPECT_EQ(Box("pic_path").Text(), logo);
+  EXPECT_EQ(Box(edit_controls::kName).Text(), "Atlas");
+  EXPECT_EQ(Box(edit_controls::kSuffix).Text(), "s");
+  EXPECT_EQ(Box(edit_controls::kLogoPath).Text(), logo);
   EXPECT_EQ(record.Catalogue.EngineCount, 1);
 }
 
@@ -129,7 +129,7 @@ TEST_F(EditLogic, CancelAndTheCloseCommandChangeNothingAndRebuildNothing) {
   for (bool by_command : {false, true}) {
     SCOPED_TRACE(by_command ? "close command" : "Cancel");
     ClickEdit();
-    Box("Text1").UserType("Changed");
+    Box(edit_controls::kName).UserType("Changed");
     if (by_command) {
       EditWin().UserClose();
     } else {
@@ -145,7 +145,7 @@ TEST_F(EditLogic, CancelAndTheCloseCommandChangeNothingAndRebuildNothing) {
   }
   EXPECT_EQ(toolkit.Window("edit"), nullptr);
   ClickEdit();
-  EXPECT_EQ(Box("Text1").Text(), "Engine 2");
+  EXPECT_EQ(Box(edit_controls::kName).Text(), "Engine 2");
 }
 
 // The editor belongs to the setup window and goes with it when the close
@@ -185,7 +185,7 @@ TEST_F(EditLogic, LogoPickerDrivesTheDialogAndCancellingChangesNothing) {
   OpenSetup();
   ClickEdit();
   services.files.Queue(std::nullopt);
-  ASSERT_TRUE(EditButton("Command4").UserClick());
+  ASSERT_TRUE(EditButton(edit_controls::kBrowse).UserClick());
   ASSERT_EQ(services.files.shown.size(), 1u);
   const auto& shown = services.files.shown[0];
   EXPECT_EQ(shown.initial_dir, folder.LogoDir());
@@ -193,17 +193,17 @@ TEST_F(EditLogic, LogoPickerDrivesTheDialogAndCancellingChangesNothing) {
   EXPECT_EQ(shown.flags, 4);
   EXPECT_EQ(shown.title, "Choose Picture");
   EXPECT_EQ(shown.file_name, "*.bmp");
-  EXPECT_EQ(Box("pic_path").Text(), "");
+  EXPECT_EQ(Box(edit_controls::kLogoPath).Text(), "");
 
   services.files.Queue(logo);
-  ASSERT_TRUE(EditButton("Command4").UserClick());
-  EXPECT_EQ(Box("pic_path").Text(), logo);
-  auto& preview = In<FakeImage>("edit", "Image1");
+  ASSERT_TRUE(EditButton(edit_controls::kBrowse).UserClick());
+  EXPECT_EQ(Box(edit_controls::kLogoPath).Text(), logo);
+  auto& preview = In<FakeImage>(edit_controls::kLogo);
   EXPECT_EQ(preview.PicturePath(), logo);
   // A file that is no picture: the path is taken, the preview stays.
   services.files.Queue(folder.Path() + "/logo/not-a-picture.bmp");
-  ASSERT_TRUE(EditButton("Command4").UserClick());
-  EXPECT_EQ(Box("pic_path").Text(), folder.Path() + "/logo/not-a-picture.bmp");
+  ASSERT_TRUE(EditButton(edit_controls::kBrowse).UserClick());
+  EXPECT_EQ(Box(edit_controls::kLogoPath).Text(), folder.Path() + "/logo/not-a-picture.bmp");
   EXPECT_EQ(preview.PicturePath(), logo);
   Cancel();
   EXPECT_EQ(record.Catalogue.Entry(1).logo, "");
@@ -213,7 +213,7 @@ TEST_F(EditLogic, AHundredAndFirstEntryIsRefused) {
   Start(ContentWith(NumberedEntries(100)));
   OpenSetup();
   services.prompt.Queue(UserPrompt::Answer::Ok);
-  ASSERT_TRUE(SetupButton("Command6").UserClick());
+  ASSERT_TRUE(SetupButton(setup_controls::kAdd).UserClick());
   ASSERT_EQ(services.prompt.asked.size(), 1u);
   EXPECT_EQ(services.prompt.asked[0].text,
             "The list of engines is full (100 entries).\rDelete an entry before adding a new one.");
@@ -225,7 +225,7 @@ TEST_F(EditLogic, OkWithNoResultPendingNeverClosesAsIfSaved) {
   Start(ContentWith(NumberedEntries(2)));
   OpenSetup();
   ClickEdit();
-  Box("Text1").UserType("Changed");
+  Box(edit_controls::kName).UserType("Changed");
   // What the setup window's routine did when it ran too early.
   record.EditorMode = EditorMode::None;
   services.prompt.Queue(UserPrompt::Answer::Ok);
@@ -242,13 +242,13 @@ TEST_F(EditLogic, HelpBarFollowsTheOptionAtEachOpeningAndNamesControls) {
   Start(ContentWith(NumberedEntries(1)));
   OpenSetup();
   ClickEdit();
-  auto& bar = In<FakeLabel>("edit", "Label3");
+  auto& bar = In<FakeLabel>(edit_controls::kHelpBar);
   EXPECT_TRUE(bar.IsVisible());
-  EditWin().UserHover("Command4");
+  EditWin().UserHover(edit_controls::kBrowse);
   EXPECT_EQ(bar.Text(), "Set Path to the Engine's Logo");
-  EditWin().UserHover("Image1");
+  EditWin().UserHover(edit_controls::kLogo);
   EXPECT_EQ(bar.Text(), "Engine Logo");
-  EditWin().UserHover("Mh3dFrame2");
+  EditWin().UserHover(edit_controls::kPanel);
   EXPECT_EQ(bar.Text(), "");
   Cancel();
   record.HelpBarsOn = 0;

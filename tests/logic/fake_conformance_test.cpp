@@ -26,7 +26,7 @@ ui::conformance::ToolkitHarness FakeHarness() {
       [] { return std::make_unique<FakeToolkit>(Prompt(), Files()); },
       [](ui::Toolkit& toolkit) { dynamic_cast<FakeToolkit&>(toolkit).Flush(); },
       [](ui::Toolkit&, ui::BuiltWindow& window, const std::string& button) {
-        dynamic_cast<FakeWindow&>(window).Fake<FakeButton>(button).UserClick();
+        dynamic_cast<FakeButton&>(*window.Find(button)).UserClick();
       },
       [](ui::Toolkit&, ui::Window& window) {
         auto& fake = dynamic_cast<FakeWindow&>(window);
@@ -34,7 +34,7 @@ ui::conformance::ToolkitHarness FakeHarness() {
         return fake.IsMinimized();
       },
       [](ui::Toolkit&, ui::BuiltWindow& window, const std::string& list, int passed_over) {
-        dynamic_cast<FakeWindow&>(window).Fake<FakeDropList>(list).UserDismiss(passed_over);
+        dynamic_cast<FakeDropList&>(*window.Find(list)).UserDismiss(passed_over);
         return true;
       },
   };

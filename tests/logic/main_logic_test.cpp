@@ -22,12 +22,13 @@ TEST_F(MainLogic, StartShowsTheStartupEntryOnce) {
   EXPECT_EQ(Engines().CurrentText(), "Bing");
   EXPECT_EQ(record.Catalogue.CurrentEngine, 2);
   EXPECT_EQ(record.CategoryClickGuard, CategoryClickGuard::Off);
-  EXPECT_TRUE(Button("img").IsVisible());
-  EXPECT_TRUE(Button("search_button").IsVisible());
-  EXPECT_FALSE(Button("adv_button").IsVisible());
-  EXPECT_EQ(Button("img").PicturePath(), PictureFilePath(folder.Path() + "\\logo\\red.bmp"));
+  EXPECT_TRUE(Button(main_controls::kLogo).IsVisible());
+  EXPECT_TRUE(Button(main_controls::kSearch).IsVisible());
+  EXPECT_FALSE(Button(main_controls::kAdvanced).IsVisible());
+  EXPECT_EQ(Button(main_controls::kLogo).PicturePath(),
+            PictureFilePath(folder.Path() + "\\logo\\red.bmp"));
   // The routine ran once: the logo was read once although two routines show it.
-  EXPECT_EQ(Button("img").Decodes(), 1);
+  EXPECT_EQ(Button(main_controls::kLogo).Decodes(), 1);
   EXPECT_TRUE(Keywords().HasFocus());
   EXPECT_TRUE(MainWin().IsActive());
   EXPECT_EQ(MainWin().OuterRect(), (ui::PixelRect{200, 100, 213, 121}));
@@ -39,7 +40,7 @@ TEST_F(MainLogic, ChoosingACategoryShowsItsFirstEngine) {
   EXPECT_EQ(Engines().Lines(), (Strings{"Britannica", "Wikipedia"}));
   EXPECT_EQ(Engines().CurrentText(), "Britannica");
   EXPECT_EQ(record.Catalogue.CurrentEngine, 7);
-  EXPECT_FALSE(Button("img").HasPicture());  // Britannica has no logo
+  EXPECT_FALSE(Button(main_controls::kLogo).HasPicture());  // Britannica has no logo
 }
 
 TEST_F(MainLogic, SearchComposesTheAddressAndRemembersTheKeywords) {
@@ -61,10 +62,10 @@ TEST_F(MainLogic, AnActionEntryDeletedSinceReadsAsNoEntry) {
   // names a freed slot.
   for (int i = 0; i < 7; ++i) {
     services.prompt.Queue(UserPrompt::Answer::Yes);
-    ASSERT_TRUE(SetupButton("Command7").UserClick());
+    ASSERT_TRUE(SetupButton(setup_controls::kDelete).UserClick());
   }
   ASSERT_EQ(record.Catalogue.EngineCount, 0);
-  ASSERT_TRUE(SetupButton("Command4").UserClick());
+  ASSERT_TRUE(SetupButton(setup_controls::kDone).UserClick());
   Keywords().UserPressEnter();
   EXPECT_EQ(services.opener.Addresses().back(), "foo+bar");
 }
@@ -72,7 +73,7 @@ TEST_F(MainLogic, AnActionEntryDeletedSinceReadsAsNoEntry) {
 TEST_F(MainLogic, EnterSearchesEvenWithTheSearchButtonHidden) {
   Start(CatalogueContent(folder));
   Categories().UserChoose("reference");  // wiki: no prefix
-  EXPECT_FALSE(Button("search_button").IsVisible());
+  EXPECT_FALSE(Button(main_controls::kSearch).IsVisible());
   Keywords().UserType("x y");
   Keywords().UserPressEnter();
   EXPECT_EQ(services.opener.Addresses(), (Strings{"x+y#end"}));
@@ -83,8 +84,8 @@ TEST_F(MainLogic, HomeAndAdvancedPagesOpenTheirAddressesAndLeaveTheKeywordsAlone
   Start(CatalogueContent(folder));
   Engines().UserChoose("Google");
   Keywords().UserType("typed");
-  ASSERT_TRUE(Button("img").UserClick());
-  ASSERT_TRUE(Button("adv_button").UserClick());
+  ASSERT_TRUE(Button(main_controls::kLogo).UserClick());
+  ASSERT_TRUE(Button(main_controls::kAdvanced).UserClick());
   EXPECT_EQ(services.opener.Addresses(), (Strings{"http://g.test/", "http://g.test/adv"}));
   EXPECT_TRUE(Keywords().Items().empty());
   EXPECT_EQ(Keywords().Text(), "typed");
@@ -104,8 +105,8 @@ TEST_F(MainLogic, EmptyCatalogueLeavesListsEmptyAndActionButtonsHidden) {
   Start(ContentWith({}));
   EXPECT_EQ(Categories().Count(), 0);
   EXPECT_EQ(Engines().Count(), 0);
-  for (const char* name : {"img", "adv_button", "search_button"}) {
-    EXPECT_FALSE(Button(name).IsVisible()) << name;
+  for (const auto name : {main_controls::kLogo, main_controls::kAdvanced, main_controls::kSearch}) {
+    EXPECT_FALSE(Button(name).IsVisible()) << name.text;
   }
   Keywords().UserType("k w");
   Keywords().UserPressEnter();
@@ -214,7 +215,7 @@ TEST_F(MainLogic, OnlyADefaultBrowserStartsWithoutABoxAndSearchesGoToIt) {
   Keywords().UserPressEnter();
   ASSERT_EQ(services.opener.opened.size(), 1u);
   EXPECT_EQ(services.opener.opened[0].browser, "DEFAULT");
-  ASSERT_TRUE(Button("quit_button").UserClick());
+  ASSERT_TRUE(Button(main_controls::kQuit).UserClick());
   EXPECT_NE(folder.ReadIni().find("browser=DEFAULT\r\n"), std::string::npos);
 }
 
@@ -227,7 +228,7 @@ TEST_F(MainLogic, TheShippedSettingsChooseTheDefaultBrowser) {
   EXPECT_TRUE(services.prompt.asked.empty());
   EXPECT_EQ(record.BrowserChoice, "DEFAULT");
   OpenSetup();
-  EXPECT_TRUE(In<FakeOptionButton>("setup", "Option3").Checked());
+  EXPECT_TRUE(In<FakeOptionButton>(setup_controls::kDefaultBrowser).Checked());
 }
 
 TEST_F(MainLogic, QuitAndCloseSaveTheSameFileOnceAndEnd) {
@@ -246,11 +247,11 @@ TEST_F(MainLogic, QuitAndCloseSaveTheSameFileOnceAndEnd) {
     windows.Main().SetRelease([&] { order.push_back("release:" + own.ReadIni().substr(0, 9)); });
     windows.Main().Start(*registry);
     FakeWindow& main = *kit.Window("main");
-    main.Fake<FakeKeywordBox>("Searchstring").UserType("kw");
-    main.Fake<FakeKeywordBox>("Searchstring").UserPressEnter();
+    main.Fake<FakeKeywordBox>(main_controls::kKeywords).UserType("kw");
+    main.Fake<FakeKeywordBox>(main_controls::kKeywords).UserPressEnter();
     main.MoveTo({40, 60});
     if (way == 0) {
-      ASSERT_TRUE(main.Fake<FakePictureButton>("quit_button").UserClick());
+      ASSERT_TRUE(main.Fake<FakePictureButton>(main_controls::kQuit).UserClick());
     } else {
       main.UserClose();
     }
@@ -281,7 +282,7 @@ TEST_F(MainLogic, AFailedSaveNamesFileAndReasonAndRetryWrites) {
     std::filesystem::permissions(folder.IniPath(), std::filesystem::perms::owner_write,
                                  std::filesystem::perm_options::add);
   };
-  ASSERT_TRUE(Button("quit_button").UserClick());
+  ASSERT_TRUE(Button(main_controls::kQuit).UserClick());
   ASSERT_EQ(services.prompt.asked.size(), 1u);
   EXPECT_NE(services.prompt.asked[0].text.find(folder.IniPath()), std::string::npos);
   EXPECT_EQ(services.prompt.asked[0].buttons, UserPrompt::Buttons::RetryQuit);
@@ -331,7 +332,7 @@ TEST_F(MainLogic, AnUnreadableFileIsToldAtStartAndAgainAtQuit) {
   Keywords().UserType("lost");
   Keywords().UserPressEnter();
   services.prompt.Queue(UserPrompt::Answer::Ok);
-  ASSERT_TRUE(Button("quit_button").UserClick());
+  ASSERT_TRUE(Button(main_controls::kQuit).UserClick());
   ASSERT_EQ(services.prompt.asked.size(), 3u);
   const ScriptedPrompt::Asked& quit = services.prompt.asked[2];
   EXPECT_EQ(quit.text, "Fendrel could not save its settings to\r" + folder.IniPath() +
@@ -361,7 +362,7 @@ TEST_F(MainLogic, AFileThatReadsOrIsMissingStartsWithoutABox) {
 TEST_F(MainLogic, AFullCatalogueTellsItsLimitAndSavesAllHundred) {
   Start(ContentWith(NumberedEntries(100)));
   services.prompt.Queue(UserPrompt::Answer::Ok);
-  ASSERT_TRUE(Button("quit_button").UserClick());
+  ASSERT_TRUE(Button(main_controls::kQuit).UserClick());
   ASSERT_EQ(services.prompt.asked.size(), 1u);
   EXPECT_EQ(services.prompt.asked[0].text, "Only the first 100 entries\rwill be saved!");
   EXPECT_EQ(services.prompt.asked[0].icon, UserPrompt::Icon::None);
@@ -380,12 +381,12 @@ TEST_F(MainLogic, ClosingTheStripWithTheSetupOrEditorOpenSavesTheirControls) {
     WindowSet windows(own_record, kit, own_services.Get());
     windows.Main().Start(*registry);
     FakeWindow& main = *kit.Window("main");
-    ASSERT_TRUE(main.Fake<FakePictureButton>("setup_button").UserClick());
+    ASSERT_TRUE(main.Fake<FakePictureButton>(main_controls::kSetup).UserClick());
     FakeWindow& setup = *kit.Window("setup");
-    ASSERT_TRUE(setup.Fake<FakeCheckBox>("ontop").UserClick());
-    setup.Fake<FakeChoiceBox>("total").UserType("3");
+    ASSERT_TRUE(setup.Fake<FakeCheckBox>(setup_controls::kOnTop).UserClick());
+    setup.Fake<FakeChoiceBox>(setup_controls::kStartupBox).UserType("3");
     if (editor) {
-      ASSERT_TRUE(setup.Fake<FakeButton>("Command6").UserClick());
+      ASSERT_TRUE(setup.Fake<FakeButton>(setup_controls::kAdd).UserClick());
     }
     main.UserClose();
     EXPECT_EQ(kit.quits, 1);

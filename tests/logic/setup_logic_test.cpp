@@ -23,10 +23,10 @@ TEST_F(SetupLogic, ShowsTheRecordAndOnlyClicksChangeIt) {
   Start(content);
   OpenSetup();
 
-  EXPECT_TRUE(In<FakeCheckBox>("setup", "ontop").Checked());
-  EXPECT_FALSE(In<FakeCheckBox>("setup", "stat_bar").Checked());
-  EXPECT_TRUE(In<FakeOptionButton>("setup", "Option1").Checked());
-  EXPECT_FALSE(In<FakeOptionButton>("setup", "Option2").Checked());
+  EXPECT_TRUE(In<FakeCheckBox>(setup_controls::kOnTop).Checked());
+  EXPECT_FALSE(In<FakeCheckBox>(setup_controls::kHelpBars).Checked());
+  EXPECT_TRUE(In<FakeOptionButton>(setup_controls::kExplorer).Checked());
+  EXPECT_FALSE(In<FakeOptionButton>(setup_controls::kNavigator).Checked());
   EXPECT_EQ(StartupBox().Lines(), (Strings{"1", "2", "3"}));
   EXPECT_EQ(StartupBox().Text(), "2");
   EXPECT_EQ(Column(0), (Strings{"1", "2", "3"}));
@@ -37,18 +37,18 @@ TEST_F(SetupLogic, ShowsTheRecordAndOnlyClicksChangeIt) {
   EXPECT_EQ(record.BrowserChoice, "IE");
   EXPECT_EQ(record.AlwaysOnTop, 1);
 
-  ASSERT_TRUE(In<FakeOptionButton>("setup", "Option2").UserClick());
+  ASSERT_TRUE(In<FakeOptionButton>(setup_controls::kNavigator).UserClick());
   EXPECT_EQ(record.BrowserChoice, "NN");
-  EXPECT_FALSE(In<FakeOptionButton>("setup", "Option1").Checked());
-  ASSERT_TRUE(In<FakeCheckBox>("setup", "ontop").UserClick());
+  EXPECT_FALSE(In<FakeOptionButton>(setup_controls::kExplorer).Checked());
+  ASSERT_TRUE(In<FakeCheckBox>(setup_controls::kOnTop).UserClick());
   EXPECT_EQ(record.AlwaysOnTop, 0);
-  ASSERT_TRUE(In<FakeCheckBox>("setup", "stat_bar").UserClick());
+  ASSERT_TRUE(In<FakeCheckBox>(setup_controls::kHelpBars).UserClick());
   EXPECT_EQ(record.HelpBarsOn, 1);
   // Not before Done does the strip take them over.
   EXPECT_TRUE(MainWin().OnTop());
   EXPECT_EQ(MainWin().OuterRect().height, 101);
   // The help bar of the open window keeps its state until its next activation.
-  EXPECT_FALSE(In<FakeLabel>("setup", "Label2").IsVisible());
+  EXPECT_FALSE(In<FakeLabel>(setup_controls::kHelpBar).IsVisible());
 
   Done();
   EXPECT_FALSE(SetupWin().IsVisible());
@@ -58,7 +58,7 @@ TEST_F(SetupLogic, ShowsTheRecordAndOnlyClicksChangeIt) {
   EXPECT_EQ(MainWin().OuterRect().height, 121);
 
   OpenSetup();
-  EXPECT_TRUE(In<FakeLabel>("setup", "Label2").IsVisible());
+  EXPECT_TRUE(In<FakeLabel>(setup_controls::kHelpBar).IsVisible());
 }
 
 TEST_F(SetupLogic, DefaultBrowserOptionShowsTheChoiceAndAClickMakesIt) {
@@ -67,9 +67,9 @@ TEST_F(SetupLogic, DefaultBrowserOptionShowsTheChoiceAndAClickMakesIt) {
   content.browser = "DEFAULT";
   Start(content);
   OpenSetup();
-  auto& explorer = In<FakeOptionButton>("setup", "Option1");
-  auto& navigator = In<FakeOptionButton>("setup", "Option2");
-  auto& default_browser = In<FakeOptionButton>("setup", "Option3");
+  auto& explorer = In<FakeOptionButton>(setup_controls::kExplorer);
+  auto& navigator = In<FakeOptionButton>(setup_controls::kNavigator);
+  auto& default_browser = In<FakeOptionButton>(setup_controls::kDefaultBrowser);
   EXPECT_TRUE(default_browser.IsEnabled());
   EXPECT_TRUE(default_browser.Checked());
   EXPECT_FALSE(explorer.Checked());
@@ -92,7 +92,7 @@ TEST_F(SetupLogic, DefaultBrowserOptionShowsTheChoiceAndAClickMakesIt) {
   OpenSetup();
   EXPECT_TRUE(default_browser.Checked());
   Done();
-  ASSERT_TRUE(Button("quit_button").UserClick());
+  ASSERT_TRUE(Button(main_controls::kQuit).UserClick());
   EXPECT_NE(folder.ReadIni().find("browser=DEFAULT\r\n"), std::string::npos);
 }
 
@@ -101,8 +101,8 @@ TEST_F(SetupLogic, DrumsFollowTheHistoryAndClearingEmptiesIt) {
   content.history = {"one", "two"};
   Start(content);
   OpenSetup();
-  auto& glowing = In<FakePictureButton>("setup", "Mh3dCommand1");
-  auto& plain = In<FakePictureButton>("setup", "Mh3dCommand2");
+  auto& glowing = In<FakePictureButton>(setup_controls::kDrumGlowing);
+  auto& plain = In<FakePictureButton>(setup_controls::kDrum);
   EXPECT_TRUE(glowing.IsVisible());
   EXPECT_FALSE(plain.IsVisible());
   ASSERT_TRUE(glowing.UserClick());
@@ -153,11 +153,11 @@ TEST_F(SetupLogic, BrowserOptionsFollowWhatDetectionFound) {
       // Shown by Done-closed and by newly created windows alike.
       for (int opening = 0; opening < 2; ++opening) {
         ASSERT_TRUE(
-            own_toolkit.Window("main")->Fake<FakePictureButton>("setup_button").UserClick());
+            own_toolkit.Window("main")->Fake<FakePictureButton>(main_controls::kSetup).UserClick());
         FakeWindow& setup = *own_toolkit.Window("setup");
-        auto& option1 = setup.Fake<FakeOptionButton>("Option1");
-        auto& option2 = setup.Fake<FakeOptionButton>("Option2");
-        auto& option3 = setup.Fake<FakeOptionButton>("Option3");
+        auto& option1 = setup.Fake<FakeOptionButton>(setup_controls::kExplorer);
+        auto& option2 = setup.Fake<FakeOptionButton>(setup_controls::kNavigator);
+        auto& option3 = setup.Fake<FakeOptionButton>(setup_controls::kDefaultBrowser);
         EXPECT_EQ(option1.IsEnabled(), row.option1_enabled);
         EXPECT_EQ(option1.Checked(), row.option1_checked);
         EXPECT_EQ(option2.IsEnabled(), row.option2_enabled);
@@ -169,7 +169,7 @@ TEST_F(SetupLogic, BrowserOptionsFollowWhatDetectionFound) {
                   row.navigator || row.explorer || row.default_browser ? 0u : 1u);
         EXPECT_EQ(own_record.BrowserChoice, row.choice);
         if (opening == 0) {
-          ASSERT_TRUE(setup.Fake<FakeButton>("Command4").UserClick());
+          ASSERT_TRUE(setup.Fake<FakeButton>(setup_controls::kDone).UserClick());
         } else {
           setup.UserClose();
         }
@@ -201,7 +201,7 @@ TEST_F(SetupLogic, MainRunsItsRoutineOnceWhicheverWayTheWindowCloses) {
   EXPECT_EQ(toolkit.Window("setup"), nullptr);
   OpenSetup();
   EXPECT_TRUE(SetupWin().IsVisible());
-  EXPECT_EQ(In<FakeTabs>("setup", "SSTab1").Current(), 2);
+  EXPECT_EQ(In<FakeTabs>(setup_controls::kTabs).Current(), 2);
 }
 
 TEST_F(SetupLogic, ADisabledWindowClickedNeverRunsItsRoutine) {
@@ -220,7 +220,7 @@ TEST_F(SetupLogic, ADisabledWindowClickedNeverRunsItsRoutine) {
 
   ClickEdit();
   ASSERT_TRUE(EditWin().IsVisible());
-  Box("Text1").UserType("Renamed");
+  Box(edit_controls::kName).UserType("Renamed");
   Windows().Tracker().Changed(&SetupWin());
   EXPECT_EQ(record.EditorMode, EditorMode::Edit);  // the setup routine did not run
   Ok();
@@ -250,7 +250,7 @@ TEST_F(SetupLogic, OnlyAPickFromTheStartupBoxSetsTheStartupEntry) {
   // A deletion reloads the window: the box shows the start-up entry again.
   List().UserSelectRow(4);
   services.prompt.Queue(UserPrompt::Answer::Yes);
-  ASSERT_TRUE(SetupButton("Command7").UserClick());
+  ASSERT_TRUE(SetupButton(setup_controls::kDelete).UserClick());
   EXPECT_EQ(StartupBox().Text(), "2");
   StartupBox().UserPick(2);
   EXPECT_EQ(record.Catalogue.StartupEngine, "3");
@@ -280,10 +280,10 @@ TEST_F(SetupLogic, DeletingEntryThreeOfFiveRenumbersAndSelectsTheLast) {
   List().UserSelectRow(2);
   EXPECT_EQ(record.Catalogue.CurrentEngine, 3);
   services.prompt.Queue(UserPrompt::Answer::No);
-  ASSERT_TRUE(SetupButton("Command7").UserClick());
+  ASSERT_TRUE(SetupButton(setup_controls::kDelete).UserClick());
   EXPECT_EQ(record.Catalogue.EngineCount, 5);
   services.prompt.Queue(UserPrompt::Answer::Yes);
-  ASSERT_TRUE(SetupButton("Command7").UserClick());
+  ASSERT_TRUE(SetupButton(setup_controls::kDelete).UserClick());
   ASSERT_EQ(services.prompt.asked.size(), 2u);
   EXPECT_EQ(services.prompt.asked[1].text, "Delete this entry ?");
   EXPECT_EQ(services.prompt.asked[1].buttons, UserPrompt::Buttons::YesNo);
@@ -302,8 +302,8 @@ TEST_F(SetupLogic, EditAndDeleteWithNoEntryToActOnOnlySaySo) {
   OpenSetup();
   services.prompt.Queue(UserPrompt::Answer::Ok);
   services.prompt.Queue(UserPrompt::Answer::Ok);
-  ASSERT_TRUE(SetupButton("Command7").UserClick());
-  ASSERT_TRUE(SetupButton("command3").UserClick());
+  ASSERT_TRUE(SetupButton(setup_controls::kDelete).UserClick());
+  ASSERT_TRUE(SetupButton(setup_controls::kEdit).UserClick());
   ASSERT_EQ(services.prompt.asked.size(), 2u);
   for (const auto& asked : services.prompt.asked) {
     EXPECT_EQ(asked.text, "Please select an entry first.");
@@ -334,7 +334,7 @@ TEST_F(SetupLogic, HeaderSortSurvivesRebuildsAddEditAndHiding) {
 
   List().UserSelectRow(0);  // Alpha, News
   ClickEdit();
-  Box("Text1").UserType("Omega");
+  Box(edit_controls::kName).UserType("Omega");
   Ok();
   EXPECT_EQ(Column(2), (Strings{"Alpha", "Beta", "Gamma", "Omega", "Zeta"}));
   EXPECT_EQ(List().Text(List().SelectedRow(), 0), "2");
@@ -347,7 +347,7 @@ TEST_F(SetupLogic, ARunThatNeverOpensItSavesItsTwoValuesAsRead) {
   IniContent content = ContentWith(NumberedEntries(2), "x7");
   content.ontop = "1";
   Start(content);
-  ASSERT_TRUE(Button("quit_button").UserClick());
+  ASSERT_TRUE(Button(main_controls::kQuit).UserClick());
   const std::string saved = folder.ReadIni();
   EXPECT_NE(saved.find("ontop=1"), std::string::npos);
   EXPECT_NE(saved.find("startup=x7"), std::string::npos);
@@ -357,14 +357,15 @@ TEST_F(SetupLogic, ARunThatNeverOpensItSavesItsTwoValuesAsRead) {
 TEST_F(SetupLogic, HelpBarNamesTheControlUnderThePointer) {
   Start(ContentWith(NumberedEntries(2)));
   OpenSetup();
-  auto& bar = In<FakeLabel>("setup", "Label2");
-  const std::pair<const char*, const char*> rows[] = {{"Check1", "For Future Use"},
-                                                      {"Command4", "Return to the Main Menu"},
-                                                      {"Option3", "Choose your Default Browser"},
-                                                      {"Frame2", "Clear Search History"},
-                                                      {"SSTab1", ""},
-                                                      {"total", "Select id. to use at Startup"},
-                                                      {"setup", ""}};
+  auto& bar = In<FakeLabel>(setup_controls::kHelpBar);
+  const std::pair<std::string, const char*> rows[] = {
+      {setup_controls::kUnused1, "For Future Use"},
+      {setup_controls::kDone, "Return to the Main Menu"},
+      {setup_controls::kDefaultBrowser, "Choose your Default Browser"},
+      {setup_controls::kHistoryFrame, "Clear Search History"},
+      {setup_controls::kTabs, ""},
+      {setup_controls::kStartupBox, "Select id. to use at Startup"},
+      {"setup", ""}};
   for (const auto& [name, text] : rows) {
     SetupWin().UserHover(name);
     EXPECT_EQ(bar.Text(), text) << name;

@@ -31,11 +31,13 @@ class MainFixture : public ::testing::Test, public ScriptedProgram<TestToolkit> 
 
   MainWindow& Main() { return Windows().Main(); }
   QWidget& MainWidget() { return WidgetOf(Main().Frame()); }
-  QComboBox* Categories() { return Child<QComboBox>(&MainWidget(), "cat_combo"); }
-  QComboBox* Engines() { return Child<QComboBox>(&MainWidget(), "eng_combo"); }
-  QComboBox* Keywords() { return Child<QComboBox>(&MainWidget(), "Searchstring"); }
-  QPushButton* Button(const char* name) { return Child<QPushButton>(&MainWidget(), name); }
-  QLabel* HelpBar() { return Child<QLabel>(&MainWidget(), "Label2"); }
+  QComboBox* Categories() { return Child<QComboBox>(&MainWidget(), main_controls::kCategories); }
+  QComboBox* Engines() { return Child<QComboBox>(&MainWidget(), main_controls::kEngines); }
+  QComboBox* Keywords() { return Child<QComboBox>(&MainWidget(), main_controls::kKeywords); }
+  QPushButton* Button(main_controls::Name<> name) {
+    return Child<QPushButton>(&MainWidget(), name);
+  }
+  QLabel* HelpBar() { return Child<QLabel>(&MainWidget(), main_controls::kHelpBar); }
 
   static std::vector<std::string> Lines(QComboBox* combo) {
     std::vector<std::string> lines;
@@ -74,17 +76,17 @@ class MainFixture : public ::testing::Test, public ScriptedProgram<TestToolkit> 
   }
   void PressEnter() { QTest::keyClick(Keywords(), Qt::Key_Return); }
 
-  void Click(const char* name) {
+  void Click(main_controls::Name<> name) {
     QPushButton* button = Button(name);
     ASSERT_TRUE(button->isVisibleTo(&MainWidget())) << name << " is hidden";
     QTest::mouseClick(button, Qt::LeftButton);
   }
 
-  bool Shows(const char* name) { return Button(name)->isVisibleTo(&MainWidget()); }
+  bool Shows(main_controls::Name<> name) { return Button(name)->isVisibleTo(&MainWidget()); }
 
   // The colour in the middle of the home-page button's logo; invalid when none.
   QColor LogoColour() {
-    QPushButton* img = Button("img");
+    QPushButton* img = Button(main_controls::kLogo);
     if (img->icon().isNull()) return QColor();
     const QImage image = img->icon().pixmap(img->iconSize()).toImage();
     return image.pixelColor(image.width() / 2, image.height() / 2);

@@ -63,32 +63,38 @@ class Program : public ScriptedProgram<TestToolkit> {
   std::vector<std::string> Opened() const { return services.opener.Addresses(); }
 
   // The setup window's controls.
-  ui::ColumnList& List() { return Setup().Built().Get<ui::ColumnList>("E_list"); }
-  QTreeWidget& ListView() { return *Child<QTreeWidget>(&SetupWidget(), "E_list"); }
-  QComboBox* StartupBox() { return Child<QComboBox>(&SetupWidget(), "total"); }
-  QTabWidget* Tabs() { return Child<QTabWidget>(&SetupWidget(), "SSTab1"); }
-  QAbstractButton* SetupButton(const char* name) {
+  ui::ColumnList& List() { return Setup().Built().Get(setup_controls::kEngineList); }
+  QTreeWidget& ListView() {
+    return *Child<QTreeWidget>(&SetupWidget(), setup_controls::kEngineList);
+  }
+  QComboBox* StartupBox() { return Child<QComboBox>(&SetupWidget(), setup_controls::kStartupBox); }
+  QTabWidget* Tabs() { return Child<QTabWidget>(&SetupWidget(), setup_controls::kTabs); }
+  QAbstractButton* SetupButton(setup_controls::Name<> name) {
     return Child<QAbstractButton>(&SetupWidget(), name);
   }
-  QCheckBox* HelpBars() { return Child<QCheckBox>(&SetupWidget(), "stat_bar"); }
-  QCheckBox* OnTop() { return Child<QCheckBox>(&SetupWidget(), "ontop"); }
-  QRadioButton* Explorer() { return Child<QRadioButton>(&SetupWidget(), "Option1"); }
-  QRadioButton* Navigator() { return Child<QRadioButton>(&SetupWidget(), "Option2"); }
-  QAbstractButton* ClearButton() { return SetupButton("Mh3dCommand1"); }
-  QAbstractButton* PlainDrum() { return SetupButton("Mh3dCommand2"); }
-  QLabel* SetupHelpBar() { return Child<QLabel>(&SetupWidget(), "Label2"); }
+  QCheckBox* HelpBars() { return Child<QCheckBox>(&SetupWidget(), setup_controls::kHelpBars); }
+  QCheckBox* OnTop() { return Child<QCheckBox>(&SetupWidget(), setup_controls::kOnTop); }
+  QRadioButton* Explorer() {
+    return Child<QRadioButton>(&SetupWidget(), setup_controls::kExplorer);
+  }
+  QRadioButton* Navigator() {
+    return Child<QRadioButton>(&SetupWidget(), setup_controls::kNavigator);
+  }
+  QAbstractButton* ClearButton() { return SetupButton(setup_controls::kDrumGlowing); }
+  QAbstractButton* PlainDrum() { return SetupButton(setup_controls::kDrum); }
+  QLabel* SetupHelpBar() { return Child<QLabel>(&SetupWidget(), setup_controls::kHelpBar); }
 
   // The editor's controls.
-  QLineEdit* Box(const char* name) { return Child<QLineEdit>(&EditWidget(), name); }
-  QAbstractButton* EditButton(const char* name) {
+  QLineEdit* Box(edit_controls::Name<> name) { return Child<QLineEdit>(&EditWidget(), name); }
+  QAbstractButton* EditButton(edit_controls::Name<> name) {
     return Child<QAbstractButton>(&EditWidget(), name);
   }
-  QLabel* Preview() { return Child<QLabel>(&EditWidget(), "Image1"); }
-  QLabel* EditHelpBar() { return Child<QLabel>(&EditWidget(), "Label3"); }
+  QLabel* Preview() { return Child<QLabel>(&EditWidget(), edit_controls::kLogo); }
+  QLabel* EditHelpBar() { return Child<QLabel>(&EditWidget(), edit_controls::kHelpBar); }
 
   // The user's way in: the main window's setup button.
   void OpenSetup() {
-    Click(Child<QPushButton>(&MainWidget(), "setup_button"));
+    Click(Child<QPushButton>(&MainWidget(), main_controls::kSetup));
     EXPECT_TRUE(WaitFocus(SetupWidget()));
   }
   // The user picks a tab of the setup window.
@@ -99,12 +105,12 @@ class Program : public ScriptedProgram<TestToolkit> {
   }
   void ShowEngines() { ShowTab(0); }
   void Done() {
-    Click(SetupButton("Command4"));
+    Click(SetupButton(setup_controls::kDone));
     EXPECT_TRUE(WaitFocus(MainWidget()));
   }
-  void ClickEdit() { ClickToEditor(SetupButton("command3")); }
-  void ClickAdd() { ClickToEditor(SetupButton("Command6")); }
-  void ClickDelete() { Click(SetupButton("Command7")); }
+  void ClickEdit() { ClickToEditor(SetupButton(setup_controls::kEdit)); }
+  void ClickAdd() { ClickToEditor(SetupButton(setup_controls::kAdd)); }
+  void ClickDelete() { Click(SetupButton(setup_controls::kDelete)); }
   // The user types over the start-up box's text.
   void TypeInStartupBox(const char* text) {
     QComboBox* box = StartupBox();
@@ -112,8 +118,8 @@ class Program : public ScriptedProgram<TestToolkit> {
     box->lineEdit()->selectAll();
     QTest::keyClicks(box->lineEdit(), text);
   }
-  void Ok() { BackToSetup(EditButton("Command1")); }
-  void Cancel() { BackToSetup(EditButton("Command3")); }
+  void Ok() { BackToSetup(EditButton(edit_controls::kOk)); }
+  void Cancel() { BackToSetup(EditButton(edit_controls::kCancel)); }
 
   // A user's click on row r of the engine list.
   void ClickRow(int row) {

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "support/WindowTestSupport.h"
+#include "ui/controls/ControlName.h"
 #include "ui/main/MainWindow.h"
 #include "ui/qt/QtToolkit.h"
 #include "ui/qt/QtBuiltWindow.h"
@@ -48,6 +49,18 @@ T* Child(QWidget* window, const char* name) {
   T* child = window->findChild<T*>(QString::fromLatin1(name));
   EXPECT_NE(child, nullptr) << "no control named " << name;
   return child;
+}
+
+// A declared control name as Qt's object names hold it.
+template <typename W, typename I>
+QString ObjectName(ui::ControlName<W, I> name) {
+  return QString::fromLatin1(name.text.data(), static_cast<qsizetype>(name.text.size()));
+}
+
+// A control of a window by its declared name.
+template <typename T = QWidget, typename W, typename I>
+T* Child(QWidget* window, ui::ControlName<W, I> name) {
+  return Child<T>(window, std::string(name.text).c_str());
 }
 
 inline std::string Utf8(const QString& text) { return text.toStdString(); }

@@ -17,7 +17,7 @@ void Settle() { QTest::qWait(100); }
 class MainRoutineRuns {
  public:
   explicit MainRoutineRuns(QWidget& main) {
-    QAbstractItemModel* lines = Child<QComboBox>(&main, "cat_combo")->model();
+    QAbstractItemModel* lines = Child<QComboBox>(&main, main_controls::kCategories)->model();
     QObject::connect(lines, &QAbstractItemModel::rowsInserted, &context_, [this, lines] {
       if (lines->rowCount() == 1) ++count_;
     });
@@ -234,17 +234,17 @@ TEST(Activation, StartUpRunsTheRoutineOnceAndReadsTheLogoOnce) {
 
     // A logo already shown is not read again: a later activation keeps the
     // picture even when the file has changed since.
-    QPushButton* img = Child<QPushButton>(&main, "img");
+    QPushButton* img = Child<QPushButton>(&main, main_controls::kLogo);
     const auto colour = [img] {
       const QImage image = img->icon().pixmap(img->iconSize()).toImage();
       return image.pixelColor(image.width() / 2, image.height() / 2);
     };
     ASSERT_EQ(colour(), QColor(0, 0, 200));
     folder.WriteLogo("logo.bmp", Colour{200, 0, 0});
-    Program::Click(Child<QPushButton>(&main, "setup_button"));
+    Program::Click(Child<QPushButton>(&main, main_controls::kSetup));
     QWidget& setup = WidgetOf(windows.Setup().Frame());
     ASSERT_TRUE(WaitFocus(setup));
-    Program::Click(Child<QPushButton>(&setup, "Command4"));
+    Program::Click(Child<QPushButton>(&setup, setup_controls::kDone));
     ASSERT_TRUE(WaitFocus(main));
     Settle();
     EXPECT_EQ(runs.Count(), 2);

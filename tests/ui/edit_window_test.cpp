@@ -12,8 +12,9 @@ const char* const kDuplicateText = "Duplicate name/category detected.\r\r       
 
 std::vector<QLineEdit*> Boxes(Program& program) {
   std::vector<QLineEdit*> boxes;
-  for (const char* name :
-       {"Text1", "Text2", "h_address", "a_address", "prefix_spec", "suffix_spec", "pic_path"}) {
+  for (const auto name : {edit_controls::kName, edit_controls::kCategory, edit_controls::kHome,
+                          edit_controls::kAdvanced, edit_controls::kPrefix, edit_controls::kSuffix,
+                          edit_controls::kLogoPath}) {
     boxes.push_back(program.Box(name));
   }
   return boxes;
@@ -58,26 +59,30 @@ TEST(EditWindow, IsBuiltAsDesignedAndCaptionedByMode) {
   EXPECT_TRUE(program.Preview()->pixmap().isNull());
   EXPECT_TRUE(program.Preview()->hasScaledContents());
   EXPECT_NE(program.Preview()->frameShape(), QFrame::NoFrame);
-  const std::vector<std::pair<const char*, const char*>> labels = {
-      {"Label1", "Name:"},          {"Label2", "Category:"},       {"Label5", "Main URL :"},
-      {"Label6", "Advanced URL :"}, {"Label8", "Search Prefix :"}, {"Label10", "Search Suffix :"},
-      {"Label16", "Search Logo :"}};
+  const std::vector<std::pair<edit_controls::Name<ui::Label>, const char*>> labels = {
+      {edit_controls::kNameCaption, "Name:"},
+      {edit_controls::kCategoryCaption, "Category:"},
+      {edit_controls::kHomeCaption, "Main URL :"},
+      {edit_controls::kAdvancedCaption, "Advanced URL :"},
+      {edit_controls::kPrefixCaption, "Search Prefix :"},
+      {edit_controls::kSuffixCaption, "Search Suffix :"},
+      {edit_controls::kLogoPathCaption, "Search Logo :"}};
   for (const auto& [name, text] : labels) {
-    EXPECT_EQ(Utf8(Child<QLabel>(&edit, name)->text()), text) << name;
+    EXPECT_EQ(Utf8(Child<QLabel>(&edit, name)->text()), text) << name.text;
   }
-  EXPECT_EQ(program.EditButton("Command4")->text(), "..");
-  EXPECT_EQ(program.EditButton("Command1")->text(), "OK");
-  EXPECT_EQ(program.EditButton("Command3")->text(), "Cancel");
-  EXPECT_NE(Child<QFrame>(&edit, "Mh3dFrame2"), nullptr);
+  EXPECT_EQ(program.EditButton(edit_controls::kBrowse)->text(), "..");
+  EXPECT_EQ(program.EditButton(edit_controls::kOk)->text(), "OK");
+  EXPECT_EQ(program.EditButton(edit_controls::kCancel)->text(), "Cancel");
+  EXPECT_NE(Child<QFrame>(&edit, edit_controls::kPanel), nullptr);
   EXPECT_FALSE(program.SetupWidget().isEnabled());
   EXPECT_FALSE(program.MainWidget().isEnabled());
 
   // Enter and Escape are no buttons' keys: the editor stays as it is.
   Type(program, Entry("Typed", "Cat 1"));
-  QTest::keyClick(program.Box("Text1"), Qt::Key_Return);
-  QTest::keyClick(program.Box("Text1"), Qt::Key_Escape);
+  QTest::keyClick(program.Box(edit_controls::kName), Qt::Key_Return);
+  QTest::keyClick(program.Box(edit_controls::kName), Qt::Key_Escape);
   EXPECT_TRUE(edit.isVisible());
-  EXPECT_EQ(program.Box("Text1")->text(), "Typed");
+  EXPECT_EQ(program.Box(edit_controls::kName)->text(), "Typed");
   EXPECT_EQ(program.record.Catalogue.EngineCount, 3);
   program.Cancel();
 
@@ -191,8 +196,8 @@ TEST(EditWindow, DuplicateMessageLeavesEveryTextInPlaceAPickedPathIncluded) {
       Entry("Atlas", "Web", "http://h.test/", "http://a.test/", "http://s.test/?q=", "&x=1");
   Type(program, typed);
   program.Files().Queue(blue);
-  Program::Click(program.EditButton("Command4"));
-  ASSERT_EQ(program.Box("pic_path")->text().toStdString(), blue);
+  Program::Click(program.EditButton(edit_controls::kBrowse));
+  ASSERT_EQ(program.Box(edit_controls::kLogoPath)->text().toStdString(), blue);
   ASSERT_EQ(PreviewColour(program), QColor(Qt::blue).rgb());
 
   program.Prompt().Queue(UserPrompt::Answer::Ok);
@@ -205,7 +210,7 @@ TEST(EditWindow, DuplicateMessageLeavesEveryTextInPlaceAPickedPathIncluded) {
   EXPECT_EQ(program.record.EditorMode, EditorMode::Add);
 
   // Corrected, the same texts go in.
-  program.Box("Text2")->setText("Maps");
+  program.Box(edit_controls::kCategory)->setText("Maps");
   program.Ok();
   expected.category = "Maps";
   EXPECT_EQ(program.record.Catalogue.Entry(2), expected);
@@ -236,8 +241,10 @@ TEST(EditWindow, AddingToTwelveGivesTheCurrentSelectedThirteenth) {
   EXPECT_EQ(program.record.EditorMode, EditorMode::None);
 
   program.Done();
-  EXPECT_EQ(Child<QComboBox>(&program.MainWidget(), "cat_combo")->currentText(), "Fresh");
-  EXPECT_EQ(Child<QComboBox>(&program.MainWidget(), "eng_combo")->currentText(), "New one");
+  EXPECT_EQ(Child<QComboBox>(&program.MainWidget(), main_controls::kCategories)->currentText(),
+            "Fresh");
+  EXPECT_EQ(Child<QComboBox>(&program.MainWidget(), main_controls::kEngines)->currentText(),
+            "New one");
 
   // Quit, start again: it is all there.
   program.Main().Shutdown();
@@ -322,7 +329,7 @@ TEST(EditWindow, LogoPickerDrivesTheDialogAndCancellingChangesNothing) {
   ASSERT_EQ(PreviewColour(program), QColor(Qt::red).rgb());
 
   program.Files().Queue(std::nullopt);
-  Program::Click(program.EditButton("Command4"));
+  Program::Click(program.EditButton(edit_controls::kBrowse));
   ASSERT_EQ(program.Files().shown.size(), 1u);
   const ScriptedFileDialog::Shown& shown = program.Files().shown[0];
   EXPECT_EQ(shown.initial_dir, program.folder.LogoDir());
@@ -330,23 +337,23 @@ TEST(EditWindow, LogoPickerDrivesTheDialogAndCancellingChangesNothing) {
   EXPECT_EQ(shown.flags, 4);
   EXPECT_EQ(shown.title, "Choose Picture");
   EXPECT_EQ(shown.file_name, "*.bmp");
-  EXPECT_EQ(program.Box("pic_path")->text().toStdString(), red);
+  EXPECT_EQ(program.Box(edit_controls::kLogoPath)->text().toStdString(), red);
   EXPECT_EQ(PreviewColour(program), QColor(Qt::red).rgb());
 
   // A file that is no picture: its path goes in, the preview stays.
   const std::string text_file = program.folder.Path() + "/logo/notes.bmp";
   FixtureFolder::WriteFile(text_file, "not a bitmap");
   program.Files().Queue(text_file);
-  Program::Click(program.EditButton("Command4"));
-  EXPECT_EQ(program.Box("pic_path")->text().toStdString(), text_file);
+  Program::Click(program.EditButton(edit_controls::kBrowse));
+  EXPECT_EQ(program.Box(edit_controls::kLogoPath)->text().toStdString(), text_file);
   EXPECT_EQ(PreviewColour(program), QColor(Qt::red).rgb());
   EXPECT_EQ(program.Files().shown.back().file_name, "*.bmp") << "each showing starts anew";
 
   // A picked picture: absolute path, preview shown; Cancel drops it.
   const std::string green = program.folder.WriteLogo("green.bmp", Colour{0, 255, 0});
   program.Files().Queue(green);
-  Program::Click(program.EditButton("Command4"));
-  EXPECT_EQ(program.Box("pic_path")->text().toStdString(), green);
+  Program::Click(program.EditButton(edit_controls::kBrowse));
+  EXPECT_EQ(program.Box(edit_controls::kLogoPath)->text().toStdString(), green);
   EXPECT_TRUE(std::filesystem::path(green).is_absolute());
   EXPECT_EQ(PreviewColour(program), QColor(Qt::green).rgb());
   program.Cancel();
@@ -364,7 +371,8 @@ TEST(EditWindow, LogoThatDoesNotLoadKeepsThePreviewLastShown) {
   program.Ok();
   program.ClickRow(1);
   program.ClickEdit();
-  EXPECT_EQ(program.Box("pic_path")->text().toStdString(), program.record.Catalogue.Entry(2).logo);
+  EXPECT_EQ(program.Box(edit_controls::kLogoPath)->text().toStdString(),
+            program.record.Catalogue.Entry(2).logo);
   EXPECT_EQ(PreviewColour(program), QColor(Qt::red).rgb());
   program.Cancel();
   program.ClickRow(2);  // no logo at all: an empty preview
@@ -467,11 +475,11 @@ TEST(EditWindow, OkWithNoResultPendingSaysSoAndKeepsTheTexts) {
   Type(program, Entry("Changed", "Cat 2"));
   program.record.EditorMode = EditorMode::None;  // whatever reset it, nothing is pending now
   program.Prompt().Queue(UserPrompt::Answer::Ok);
-  Program::Click(program.EditButton("Command1"));
+  Program::Click(program.EditButton(edit_controls::kOk));
   ASSERT_EQ(program.Prompt().asked.size(), 1u);
   EXPECT_EQ(program.Prompt().asked[0].buttons, UserPrompt::Buttons::Ok);
   EXPECT_TRUE(program.EditWidget().isVisible()) << "never closes as if it had saved";
-  EXPECT_EQ(program.Box("Text1")->text(), "Changed");
+  EXPECT_EQ(program.Box(edit_controls::kName)->text(), "Changed");
   EXPECT_EQ(program.record.Catalogue.Entry(2), NumberedEntries(3)[1]);
   EXPECT_EQ(program.record.Catalogue.EngineCount, 3);
   program.Cancel();
@@ -484,13 +492,13 @@ TEST(EditWindow, EnterOnAFocusedButtonClicksIt) {
   program.ShowEngines();
   program.ClickEdit();
   Type(program, Entry("Renamed", "Cat 2"));
-  QAbstractButton* ok = program.EditButton("Command1");
+  QAbstractButton* ok = program.EditButton(edit_controls::kOk);
   ok->setFocus();
   QTest::keyClick(ok, Qt::Key_Return);
   EXPECT_FALSE(program.EditWidget().isVisible());
   EXPECT_EQ(program.record.Catalogue.Entry(2).name, "Renamed");
   ASSERT_TRUE(WaitFocus(program.SetupWidget()));
-  QAbstractButton* done = program.SetupButton("Command4");
+  QAbstractButton* done = program.SetupButton(setup_controls::kDone);
   done->setFocus();
   QTest::keyClick(done, Qt::Key_Enter);
   EXPECT_FALSE(program.SetupWidget().isVisible());
@@ -515,7 +523,7 @@ TEST(EditWindow, CloseCommandEqualsCancel) {
   program.ClickEdit();
   EXPECT_TRUE(program.EditWidget().isVisible());
   EXPECT_EQ(program.EditWidget().windowTitle(), "Edit an entry");
-  EXPECT_EQ(program.Box("Text1")->text(), "Engine 2");
+  EXPECT_EQ(program.Box(edit_controls::kName)->text(), "Engine 2");
 }
 
 // The editor stays above the setup window it works for, also when that
@@ -552,7 +560,8 @@ TEST(EditWindow, HelpBarFollowsTheOptionAtEachOpening) {
     QTest::mouseMove(w, w->rect().center());
     return QTest::qWaitFor([&] { return program.EditHelpBar()->text() == expected; }, 1000);
   };
-  EXPECT_TRUE(shows_at(program.EditButton("Command4"), "Set Path to the Engine's Logo"));
+  EXPECT_TRUE(
+      shows_at(program.EditButton(edit_controls::kBrowse), "Set Path to the Engine's Logo"));
   EXPECT_TRUE(shows_at(program.Preview(), "Engine Logo"));
   program.Cancel();
 

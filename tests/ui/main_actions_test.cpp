@@ -20,24 +20,24 @@ TEST_F(MainActions, ChoosingACategoryShowsItsFirstEngineWithLogoAndButtons) {
   EXPECT_EQ(record.Catalogue.CurrentEngine, 4);
   // wiki's logo does not load: the picture before it stays.
   EXPECT_EQ(LogoColour(), QColor(220, 0, 0));
-  EXPECT_TRUE(Shows("adv_button"));
-  EXPECT_TRUE(Shows("img"));
-  EXPECT_FALSE(Shows("search_button"));  // a suffix alone does not show it
+  EXPECT_TRUE(Shows(main_controls::kAdvanced));
+  EXPECT_TRUE(Shows(main_controls::kLogo));
+  EXPECT_FALSE(Shows(main_controls::kSearch));  // a suffix alone does not show it
 
   Choose(Categories(), "Web");
   EXPECT_EQ(Selected(Engines()), "Archive");
   EXPECT_EQ(record.Catalogue.CurrentEngine, 6);
   EXPECT_FALSE(LogoColour().isValid());  // an empty path clears the picture
-  EXPECT_FALSE(Shows("img"));
-  EXPECT_TRUE(Shows("adv_button"));
-  EXPECT_FALSE(Shows("search_button"));
+  EXPECT_FALSE(Shows(main_controls::kLogo));
+  EXPECT_TRUE(Shows(main_controls::kAdvanced));
+  EXPECT_FALSE(Shows(main_controls::kSearch));
 
   Choose(Engines(), "Google");
   EXPECT_EQ(record.Catalogue.CurrentEngine, 1);
   EXPECT_EQ(LogoColour(), QColor(0, 200, 0));
-  EXPECT_TRUE(Shows("img"));
-  EXPECT_TRUE(Shows("adv_button"));
-  EXPECT_TRUE(Shows("search_button"));
+  EXPECT_TRUE(Shows(main_controls::kLogo));
+  EXPECT_TRUE(Shows(main_controls::kAdvanced));
+  EXPECT_TRUE(Shows(main_controls::kSearch));
 }
 
 TEST_F(MainActions, SearchAddressIsPrefixKeywordsWithBlanksAsPlusAndSuffix) {
@@ -59,7 +59,7 @@ TEST_F(MainActions, SearchAddressIsPrefixKeywordsWithBlanksAsPlusAndSuffix) {
     SCOPED_TRACE(c.typed);
     services.opener.opened.clear();
     Type(c.typed);
-    Click("search_button");
+    Click(main_controls::kSearch);
     ASSERT_EQ(services.opener.opened.size(), 1u);
     EXPECT_EQ(services.opener.opened[0].address, c.address);
     EXPECT_EQ(record.PendingAddress, c.address);
@@ -77,7 +77,7 @@ TEST_F(MainActions, EnterSearchesOncePerPressEvenWithTheSearchButtonHidden) {
   IniContent content = CatalogueContent(folder);
   content.startup = "4";  // wiki: no prefix, suffix "#end"
   Start(content);
-  ASSERT_FALSE(Shows("search_button"));
+  ASSERT_FALSE(Shows(main_controls::kSearch));
 
   Type("two words");
   PressEnter();
@@ -123,12 +123,12 @@ TEST_F(MainActions, EnterOnAFocusedButtonClicksIt) {
   content.startup = "1";
   Start(content);
   for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
-    Button("img")->setFocus();
-    QTest::keyClick(Button("img"), key);
+    Button(main_controls::kLogo)->setFocus();
+    QTest::keyClick(Button(main_controls::kLogo), key);
   }
   EXPECT_EQ(services.opener.Addresses(), (Strings{"http://g.test/", "http://g.test/"}));
-  Button("setup_button")->setFocus();
-  QTest::keyClick(Button("setup_button"), Qt::Key_Return);
+  Button(main_controls::kSetup)->setFocus();
+  QTest::keyClick(Button(main_controls::kSetup), Qt::Key_Return);
   EXPECT_TRUE(Windows().HasSetup() && Windows().Setup().Frame().IsVisible());
 }
 
@@ -154,7 +154,7 @@ TEST_F(MainActions, TheFocusedListOrKeywordBoxIsOutlinedInItsTextColour) {
         << Utf8(c.control->objectName());
   }
   // Without the focus the line goes.
-  Button("quit_button")->setFocus(Qt::TabFocusReason);
+  Button(main_controls::kQuit)->setFocus(Qt::TabFocusReason);
   QApplication::processEvents();
   EXPECT_NE(MainWidget().grab().toImage().pixelColor(cases[1].inside), cases[1].text);
 }
@@ -166,8 +166,8 @@ TEST_F(MainActions, HomeAndAdvancedPagesOpenTheirAddressesAndLeaveTheKeywordsAlo
   Start(content);
   Type("untouched");
 
-  Click("img");
-  Click("adv_button");
+  Click(main_controls::kLogo);
+  Click(main_controls::kAdvanced);
   EXPECT_EQ(services.opener.Addresses(), (Strings{"http://g.test/", "http://g.test/adv"}));
   EXPECT_EQ(record.ActionEngine, 1);
   EXPECT_EQ(Utf8(Keywords()->lineEdit()->text()), "untouched");
@@ -196,7 +196,7 @@ TEST_F(MainActions, HistoryKeepsFiveDistinctNewestFirstAndTheBoxMirrorsIt) {
 
   const auto search = [&](const std::string& text) {
     Type(text);
-    Click("search_button");
+    Click(main_controls::kSearch);
   };
   search("c");
   EXPECT_EQ(History(), (Strings{"c", "b", "a"}));
@@ -220,7 +220,7 @@ TEST_F(MainActions, SetupActionTakesTheShownEntryOpensSetupAndDisablesMain) {
   Start(CatalogueContent(folder));
   Choose(Categories(), "reference");
   record.Catalogue.CurrentEngine = 1;  // as if something else had moved it
-  Click("setup_button");
+  Click(main_controls::kSetup);
   EXPECT_EQ(record.Catalogue.CurrentEngine, 4);
   EXPECT_TRUE(Windows().HasSetup());
   EXPECT_TRUE(Windows().Setup().Frame().IsVisible());

@@ -2,15 +2,17 @@
 // the table turns the name into the bar's text.
 
 #include "MainFixture.h"
-#include "ui/help/HelpTables.h"
+#include "ui/edit/EditLayout.h"
+#include "ui/help/HelpBar.h"
 #include "ui/qt/HoverTip.h"
+#include "ui/setup/SetupLayout.h"
 
 namespace fendrel::testing {
 namespace {
 
 class MainHelp : public MainFixture {
  protected:
-  void PointAt(const char* name) {
+  void PointAt(main_controls::Name<> name) {
     QWidget* control = Child(&MainWidget(), name);
     QTest::mouseMove(&MainWidget(), control->geometry().center());
   }
@@ -22,13 +24,17 @@ TEST_F(MainHelp, EachControlUnderThePointerShowsItsText) {
   Start(content);
   EXPECT_EQ(HelpBar()->text(), "");
   const struct {
-    const char* control;
+    main_controls::Name<> control;
     const char* text;
   } rows[] = {
-      {"search_button", "Search Now!"}, {"Searchstring", "Type Keyword(s)"},
-      {"quit_button", "Quit"},          {"setup_button", "Setup"},
-      {"cat_combo", "Select Category"}, {"eng_combo", "Select Engine"},
-      {"img", "Go To Engine Homepage"}, {"adv_button", "Go to Advanced Searchpage"},
+      {main_controls::kSearch, "Search Now!"},
+      {main_controls::kKeywords, "Type Keyword(s)"},
+      {main_controls::kQuit, "Quit"},
+      {main_controls::kSetup, "Setup"},
+      {main_controls::kCategories, "Select Category"},
+      {main_controls::kEngines, "Select Engine"},
+      {main_controls::kLogo, "Go To Engine Homepage"},
+      {main_controls::kAdvanced, "Go to Advanced Searchpage"},
   };
   for (const auto& row : rows) {
     PointAt(row.control);
@@ -36,14 +42,14 @@ TEST_F(MainHelp, EachControlUnderThePointerShowsItsText) {
   }
 
   // The help bar itself has no row: it empties the bar.
-  PointAt("Label2");
+  PointAt(main_controls::kHelpBar);
   EXPECT_EQ(HelpBar()->text(), "");
 }
 
 TEST_F(MainHelp, DisabledControlsAreReportedAndTheTextStaysWhenThePointerLeaves) {
   Start(CatalogueContent(folder));
-  Button("quit_button")->setEnabled(false);
-  PointAt("quit_button");
+  Button(main_controls::kQuit)->setEnabled(false);
+  PointAt(main_controls::kQuit);
   EXPECT_EQ(HelpBar()->text(), "Quit");
   QTest::mouseMove(&MainWidget(), QPoint(-50, -50));
   EXPECT_EQ(HelpBar()->text(), "Quit");
@@ -53,7 +59,7 @@ TEST_F(MainHelp, TextsChangeWithTheHelpBarHidden) {
   IniContent content = CatalogueContent(folder);
   content.statusbar = "0";
   Start(content);
-  PointAt("search_button");
+  PointAt(main_controls::kSearch);
   EXPECT_EQ(HelpBar()->text(), "Search Now!");
 }
 
@@ -64,7 +70,7 @@ TEST(HoverTipAlone, ReportsTheNearestDeclaredAncestorOrTheWindow) {
   window.setObjectName("setup");
   window.resize(200, 100);
   auto* frame = new QWidget(&window);
-  frame->setObjectName("Frame2");
+  frame->setObjectName(ObjectName(setup_controls::kHistoryFrame));
   frame->setGeometry(0, 0, 100, 100);
   auto* inner = new QWidget(frame);
   inner->setGeometry(10, 10, 50, 50);
@@ -74,11 +80,12 @@ TEST(HoverTipAlone, ReportsTheNearestDeclaredAncestorOrTheWindow) {
   auto* label = new QLabel(&window);
   label->setGeometry(0, 99, 1, 1);
 
-  qt::HoverTip tip(&window, {"Frame2", "Command4"});
+  qt::HoverTip tip(&window,
+                   {ObjectName(setup_controls::kHistoryFrame), ObjectName(setup_controls::kDone)});
   std::vector<std::string> reports;
   tip.OnReport([&](const std::string& name) {
     reports.push_back(name);
-    label->setText(QString::fromStdString(HelpText(SetupHelpTable(), name)));
+    label->setText(QString::fromStdString(HelpText(SetupWindowLayout(), name)));
   });
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -87,16 +94,16 @@ TEST(HoverTipAlone, ReportsTheNearestDeclaredAncestorOrTheWindow) {
   EXPECT_EQ(label->text(), "Clear Search History");
   QTest::mouseMove(&window, QPoint(150, 50));
   EXPECT_EQ(label->text(), "");
-  EXPECT_EQ(reports, (std::vector<std::string>{"Frame2", "setup"}));
+  EXPECT_EQ(reports, (std::vector<std::string>{setup_controls::kHistoryFrame, "setup"}));
 }
 
 TEST(HelpTables, RowsAreLookedUpExactlyPerWindow) {
-  EXPECT_EQ(HelpText(MainHelpTable(), "search_button"), "Search Now!");
-  EXPECT_EQ(HelpText(MainHelpTable(), "Search_button"), "");
-  EXPECT_EQ(HelpText(SetupHelpTable(), "Command4"), "Return to the Main Menu");
-  EXPECT_EQ(HelpText(EditHelpTable(), "Command4"), "Set Path to the Engine's Logo");
-  EXPECT_EQ(HelpText(SetupHelpTable(), "Check2"), "For Future Use");
-  EXPECT_EQ(HelpText(MainHelpTable(), "Command4"), "");
+  EXPECT_EQ(HelpText(MainWindowLayout(), main_controls::kSearch), "Search Now!");
+  EXPECT_EQ(HelpText(MainWindowLayout(), "Search_button"), "");
+  EXPECT_EQ(HelpText(SetupWindowLayout(), setup_controls::kDone), "Return to the Main Menu");
+  EXPECT_EQ(HelpText(EditWindowLayout(), edit_controls::kBrowse), "Set Path to the Engine's Logo");
+  EXPECT_EQ(HelpText(SetupWindowLayout(), setup_controls::kUnused2), "For Future Use");
+  EXPECT_EQ(HelpText(MainWindowLayout(), setup_controls::kDone), "");
 }
 
 }  // namespace

@@ -35,9 +35,9 @@ TEST_F(MainSaveRefused, AnUnreadableFileIsToldAtStartAndOffersOnlyQuittingAtTheE
   EXPECT_TRUE(MainWidget().isEnabled());
 
   Type("lost");
-  Click("search_button");
+  Click(main_controls::kSearch);
   services.prompt.Queue(UserPrompt::Answer::Ok);
-  Click("quit_button");
+  Click(main_controls::kQuit);
 
   ASSERT_EQ(services.prompt.asked.size(), 2u);
   const ScriptedPrompt::Asked& box = services.prompt.asked[1];

@@ -31,17 +31,17 @@ struct Session {
     main.move(210, 120);
     QTest::qWait(10);
 
-    auto* categories = Child<QComboBox>(&main, "cat_combo");
+    auto* categories = Child<QComboBox>(&main, main_controls::kCategories);
     categories->showPopup();
     categories->view()->setCurrentIndex(categories->model()->index(0, 0));  // "Reference"
     QTest::keyClick(categories->view(), Qt::Key_Return);
-    QTest::keyClicks(Child<QComboBox>(&main, "Searchstring"), "new york");
-    QTest::mouseClick(Child<QPushButton>(&main, "search_button"), Qt::LeftButton);
+    QTest::keyClicks(Child<QComboBox>(&main, main_controls::kKeywords), "new york");
+    QTest::mouseClick(Child<QPushButton>(&main, main_controls::kSearch), Qt::LeftButton);
     record.BrowserChoice = "IE";
     before_end = folder.ReadIni();
 
     if (end == End::QuitButton) {
-      QTest::mouseClick(Child<QPushButton>(&main, "quit_button"), Qt::LeftButton);
+      QTest::mouseClick(Child<QPushButton>(&main, main_controls::kQuit), Qt::LeftButton);
     } else {
       EXPECT_TRUE(main.close());
     }
@@ -102,8 +102,8 @@ TEST_F(MainShutdown, ReleasesTheBrowserAfterSaving) {
   std::string file_at_release;
   Main().SetRelease([&] { file_at_release = folder.ReadIni(); });
   Type("saved first");
-  Click("search_button");
-  Click("quit_button");
+  Click(main_controls::kSearch);
+  Click(main_controls::kQuit);
   EXPECT_EQ(file_at_release, folder.ReadIni());
   EXPECT_NE(file_at_release, MakeIni(CatalogueContent(folder)));
   EXPECT_EQ(record.ExplorerObject, nullptr);
@@ -113,7 +113,7 @@ TEST_F(MainShutdown, AFailedSaveNamesFileAndReasonAndRetryWrites) {
   IniContent content = CatalogueContent(folder);
   Start(content);
   Type("kept");
-  Click("search_button");
+  Click(main_controls::kSearch);
   ASSERT_EQ(::chmod(folder.IniPath().c_str(), 0444), 0);
 
   services.prompt.Queue(UserPrompt::Answer::Retry);
@@ -123,7 +123,7 @@ TEST_F(MainShutdown, AFailedSaveNamesFileAndReasonAndRetryWrites) {
     // The user makes the file writable before the second try.
     if (++shown == 2) ::chmod(folder.IniPath().c_str(), 0644);
   };
-  Click("quit_button");
+  Click(main_controls::kQuit);
 
   ASSERT_EQ(services.prompt.asked.size(), 2u);
   const ScriptedPrompt::Asked& box = services.prompt.asked[0];
@@ -139,7 +139,7 @@ TEST_F(MainShutdown, AFailedSaveNamesFileAndReasonAndRetryWrites) {
 TEST_F(MainShutdown, QuitWithoutSavingLeavesTheFileAndEnds) {
   Start(CatalogueContent(folder));
   Type("lost");
-  Click("search_button");
+  Click(main_controls::kSearch);
   const std::string before = folder.ReadIni();
   ASSERT_EQ(::chmod(folder.IniPath().c_str(), 0444), 0);
   services.prompt.Queue(UserPrompt::Answer::Quit);
@@ -156,7 +156,7 @@ TEST_F(MainShutdown, AFullCatalogueTellsItsLimitAndSavesAllHundred) {
   }
   Start(content);
   services.prompt.Queue(UserPrompt::Answer::Ok);
-  Click("quit_button");
+  Click(main_controls::kQuit);
   ASSERT_EQ(services.prompt.asked.size(), 1u);
   EXPECT_EQ(services.prompt.asked[0].text, "Only the first 100 entries\rwill be saved!");
   const std::string saved = folder.ReadIni();

@@ -34,13 +34,13 @@ TEST_F(MainStartup, ShowsTheStartupEntryWithItsListsButtonsAndLogo) {
   EXPECT_EQ(record.CategoryClickGuard, CategoryClickGuard::Off);
 
   // Bing has a home page and a prefix but no advanced page.
-  EXPECT_TRUE(Shows("img"));
-  EXPECT_TRUE(Shows("search_button"));
-  EXPECT_FALSE(Shows("adv_button"));
-  EXPECT_TRUE(Shows("quit_button"));
-  EXPECT_TRUE(Shows("setup_button"));
+  EXPECT_TRUE(Shows(main_controls::kLogo));
+  EXPECT_TRUE(Shows(main_controls::kSearch));
+  EXPECT_FALSE(Shows(main_controls::kAdvanced));
+  EXPECT_TRUE(Shows(main_controls::kQuit));
+  EXPECT_TRUE(Shows(main_controls::kSetup));
   EXPECT_EQ(LogoColour(), QColor(220, 0, 0));
-  EXPECT_TRUE(Button("img")->text().isEmpty());
+  EXPECT_TRUE(Button(main_controls::kLogo)->text().isEmpty());
 
   EXPECT_EQ(QApplication::focusWidget(), Keywords());
   EXPECT_TRUE(services.prompt.asked.empty());
@@ -49,25 +49,25 @@ TEST_F(MainStartup, ShowsTheStartupEntryWithItsListsButtonsAndLogo) {
 TEST_F(MainStartup, ControlsStandAtTheirPlaces) {
   Start(CatalogueContent(folder));
   const struct {
-    const char* name;
+    main_controls::Name<> name;
     QRect place;
   } controls[] = {
-      {"cat_combo", {0, -1, 93, 23}},     {"eng_combo", {93, -1, 114, 23}},
-      {"Searchstring", {0, 22, 207, 24}}, {"quit_button", {0, 47, 34, 29}},
-      {"setup_button", {33, 47, 38, 29}}, {"img", {70, 47, 64, 29}},
-      {"adv_button", {133, 47, 36, 29}},  {"search_button", {168, 47, 38, 29}},
-      {"Label2", {0, 78, 206, 17}},       {"Label1", {56, 105, 43, 15}},
+      {main_controls::kCategories, {0, -1, 93, 23}}, {main_controls::kEngines, {93, -1, 114, 23}},
+      {main_controls::kKeywords, {0, 22, 207, 24}},  {main_controls::kQuit, {0, 47, 34, 29}},
+      {main_controls::kSetup, {33, 47, 38, 29}},     {main_controls::kLogo, {70, 47, 64, 29}},
+      {main_controls::kAdvanced, {133, 47, 36, 29}}, {main_controls::kSearch, {168, 47, 38, 29}},
+      {main_controls::kHelpBar, {0, 78, 206, 17}},   {main_controls::kDdeLink, {56, 105, 43, 15}},
   };
   int right_edge = 0;
   for (const auto& control : controls) {
-    EXPECT_EQ(Child(&MainWidget(), control.name)->geometry(), control.place) << control.name;
+    EXPECT_EQ(Child(&MainWidget(), control.name)->geometry(), control.place) << control.name.text;
     if (Child(&MainWidget(), control.name)->isVisibleTo(&MainWidget())) {
       right_edge = std::max(right_edge, control.place.right() + 1);
     }
   }
   // The client area ends where the controls do: no empty band at the right.
   EXPECT_EQ(MainWidget().width(), right_edge);
-  EXPECT_FALSE(Child(&MainWidget(), "Label1")->isVisibleTo(&MainWidget()));
+  EXPECT_FALSE(Child(&MainWidget(), main_controls::kDdeLink)->isVisibleTo(&MainWidget()));
   EXPECT_EQ(Categories()->palette().color(QPalette::Text), QColor(0, 255, 255));
   EXPECT_EQ(Engines()->palette().color(QPalette::Text), QColor(128, 255, 255));
   EXPECT_EQ(Keywords()->palette().color(QPalette::Text), QColor(255, 255, 0));
@@ -89,7 +89,7 @@ TEST_F(MainStartup, HeightFollowsHelpBarsOn) {
     windows.Main().Start(*registry);
     QWidget& main = WidgetOf(windows.Main().Frame());
 
-    const QRect bar = Child(&main, "Label2")->geometry();
+    const QRect bar = Child(&main, main_controls::kHelpBar)->geometry();
     const int height = main.height();
     // The outer width of 213 less the frame the desktop draws.
     EXPECT_EQ(main.width(), 207);
@@ -98,7 +98,7 @@ TEST_F(MainStartup, HeightFollowsHelpBarsOn) {
       EXPECT_GE(height, bar.bottom() + 1);  // the help bar is whole
     } else {
       EXPECT_LE(height, bar.top());  // cut off below the edge
-      EXPECT_GE(height, Child(&main, "quit_button")->geometry().bottom() + 1);
+      EXPECT_GE(height, Child(&main, main_controls::kQuit)->geometry().bottom() + 1);
     }
     EXPECT_EQ(main.minimumSize(), main.maximumSize());
   }
@@ -111,7 +111,7 @@ TEST_F(MainStartup, StoredTwipsPlaceTheWindowAndQuitStoresThemBack) {
   Start(content);
   EXPECT_EQ(MainWidget().pos(), QPoint(200, 100));
 
-  Click("quit_button");
+  Click(main_controls::kQuit);
   const std::string saved = folder.ReadIni();
   EXPECT_NE(saved.find("left=3000\r\n"), std::string::npos) << saved;
   EXPECT_NE(saved.find("top=1500\r\n"), std::string::npos) << saved;
@@ -202,9 +202,9 @@ TEST_F(MainStartup, EmptyCatalogueLeavesListsEmptyAndActionButtonsHidden) {
   Start(content);
   EXPECT_EQ(Categories()->count(), 0);
   EXPECT_EQ(Engines()->count(), 0);
-  EXPECT_FALSE(Shows("img"));
-  EXPECT_FALSE(Shows("adv_button"));
-  EXPECT_FALSE(Shows("search_button"));
+  EXPECT_FALSE(Shows(main_controls::kLogo));
+  EXPECT_FALSE(Shows(main_controls::kAdvanced));
+  EXPECT_FALSE(Shows(main_controls::kSearch));
 
   // Nothing matches: Enter opens the keywords alone, ActionEngine stays 0.
   Type("just words");

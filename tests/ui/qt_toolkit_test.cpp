@@ -22,8 +22,27 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-ui::ControlLayout Control(const char* name, ui::Kind kind, ui::TwipsRect rect,
-                        const char* container = "", int page = -1) {
+// The probe window's controls.
+namespace probe_controls {
+struct Tag;
+template <typename T = ui::Control>
+using Name = ui::ControlName<Tag, T>;
+
+constexpr Name<ui::DropList> kDrop{"drop"};
+constexpr Name<ui::ChoiceBox> kChoice{"choice"};
+constexpr Name<ui::ColumnList> kRows{"rows"};
+constexpr Name<ui::CheckBox> kTick{"tick"};
+constexpr Name<> kOptions{"options"};
+constexpr Name<ui::OptionButton> kFirst{"first"};
+constexpr Name<ui::OptionButton> kSecond{"second"};
+constexpr Name<ui::Tabs> kTabs{"tabs"};
+constexpr Name<ui::Label> kCaption{"caption"};
+constexpr Name<ui::TextBox> kBox{"box"};
+}  // namespace probe_controls
+using namespace probe_controls;
+
+ui::ControlLayout Control(const std::string& name, ui::Kind kind, ui::TwipsRect rect,
+                          const std::string& container = "", int page = -1) {
   ui::ControlLayout control;
   control.name = name;
   control.kind = kind;
@@ -42,16 +61,16 @@ ui::WindowLayout ProbeLayout() {
   layout.client = {1500, 1500, 6000, 4500};
   layout.font = {"MS Sans Serif", 8.25, false};
   layout.controls = {
-      Control("drop", ui::Kind::DropList, {0, 0, 1500, 315}),
-      Control("choice", ui::Kind::ChoiceBox, {1500, 0, 1500, 315}),
-      Control("rows", ui::Kind::ColumnList, {0, 450, 3000, 1500}),
-      Control("tick", ui::Kind::CheckBox, {3150, 0, 1500, 255}),
-      Control("options", ui::Kind::Frame, {3150, 300, 2700, 900}),
-      Control("first", ui::Kind::OptionButton, {150, 225, 1500, 255}, "options"),
-      Control("second", ui::Kind::OptionButton, {150, 525, 1500, 255}, "options"),
-      Control("tabs", ui::Kind::Tabs, {0, 2100, 5850, 2250}),
-      Control("caption", ui::Kind::Label, {150, 600, 450, 225}, "tabs", 1),
-      Control("box", ui::Kind::TextBox, {900, 600, 1500, 285}, "tabs", 1),
+      Control(kDrop, ui::Kind::DropList, {0, 0, 1500, 315}),
+      Control(kChoice, ui::Kind::ChoiceBox, {1500, 0, 1500, 315}),
+      Control(kRows, ui::Kind::ColumnList, {0, 450, 3000, 1500}),
+      Control(kTick, ui::Kind::CheckBox, {3150, 0, 1500, 255}),
+      Control(kOptions, ui::Kind::Frame, {3150, 300, 2700, 900}),
+      Control(kFirst, ui::Kind::OptionButton, {150, 225, 1500, 255}, kOptions),
+      Control(kSecond, ui::Kind::OptionButton, {150, 525, 1500, 255}, kOptions),
+      Control(kTabs, ui::Kind::Tabs, {0, 2100, 5850, 2250}),
+      Control(kCaption, ui::Kind::Label, {150, 600, 450, 225}, kTabs, 1),
+      Control(kBox, ui::Kind::TextBox, {900, 600, 1500, 285}, kTabs, 1),
   };
   ui::ControlLayout& rows = layout.controls[2];
   rows.items = {"id.", "Name"};
@@ -74,11 +93,11 @@ class QtToolkitTest : public ::testing::Test {
   }
 
   template <typename T>
-  T& Get(const char* name) {
-    return built_->Get<T>(name);
+  T& Get(probe_controls::Name<T> name) {
+    return built_->Get(name);
   }
-  template <typename T = QWidget>
-  T* Widget(const char* name) {
+  template <typename T = QWidget, typename I>
+  T* Widget(probe_controls::Name<I> name) {
     return Child<T>(&window_, name);
   }
   void ShowActive() {
@@ -106,38 +125,38 @@ TEST_F(QtToolkitTest, ChangesFromCodeReportNothingOnlyTheUsersDo) {
   ShowActive();
   int reports = 0;
   const auto count = [&] { ++reports; };
-  Get<ui::DropList>("drop").OnUserChoice(count);
-  Get<ui::ChoiceBox>("choice").OnChoice(count);
-  Get<ui::CheckBox>("tick").OnClick(count);
-  Get<ui::OptionButton>("second").OnClick(count);
-  Get<ui::ColumnList>("rows").OnRowSelected([&](int) { ++reports; });
+  Get(kDrop).OnUserChoice(count);
+  Get(kChoice).OnChoice(count);
+  Get(kTick).OnClick(count);
+  Get(kSecond).OnClick(count);
+  Get(kRows).OnRowSelected([&](int) { ++reports; });
 
-  for (const char* line : {"b", "a"}) Get<ui::DropList>("drop").Add(line);
-  Get<ui::DropList>("drop").SetCurrent(1);
-  for (const char* line : {"1", "2"}) Get<ui::ChoiceBox>("choice").Add(line);
-  Get<ui::ChoiceBox>("choice").SetText("2");
-  Get<ui::CheckBox>("tick").SetChecked(true);
-  Get<ui::OptionButton>("second").SetChecked(true);
-  Get<ui::ColumnList>("rows").AddRow("1\tone");
-  Get<ui::ColumnList>("rows").AddRow("2\ttwo");
-  Get<ui::ColumnList>("rows").SelectRow(1);
+  for (const char* line : {"b", "a"}) Get(kDrop).Add(line);
+  Get(kDrop).SetCurrent(1);
+  for (const char* line : {"1", "2"}) Get(kChoice).Add(line);
+  Get(kChoice).SetText("2");
+  Get(kTick).SetChecked(true);
+  Get(kSecond).SetChecked(true);
+  Get(kRows).AddRow("1\tone");
+  Get(kRows).AddRow("2\ttwo");
+  Get(kRows).SelectRow(1);
   EXPECT_EQ(reports, 0);
 
-  Pick(Widget<QComboBox>("drop"), 0);
+  Pick(Widget<QComboBox>(kDrop), 0);
   EXPECT_EQ(reports, 1);
-  EXPECT_EQ(Get<ui::DropList>("drop").Current(), 0);
-  ClickBox(Widget<QCheckBox>("tick"));
+  EXPECT_EQ(Get(kDrop).Current(), 0);
+  ClickBox(Widget<QCheckBox>(kTick));
   EXPECT_EQ(reports, 2);
-  EXPECT_FALSE(Get<ui::CheckBox>("tick").Checked()) << "the handler sees the new state";
-  QTreeWidget* rows = Widget<QTreeWidget>("rows");
+  EXPECT_FALSE(Get(kTick).Checked()) << "the handler sees the new state";
+  QTreeWidget* rows = Widget<QTreeWidget>(kRows);
   QTest::mouseClick(rows->viewport(), Qt::LeftButton, {},
                     rows->visualItemRect(rows->topLevelItem(0)).center());
   EXPECT_EQ(reports, 3);
-  EXPECT_EQ(Get<ui::ColumnList>("rows").SelectedRow(), 0);
+  EXPECT_EQ(Get(kRows).SelectedRow(), 0);
 }
 
 TEST_F(QtToolkitTest, ListsKeepTheirOrderAndSelectNothingWhenFilled) {
-  ui::DropList& drop = Get<ui::DropList>("drop");
+  ui::DropList& drop = Get(kDrop);
   for (const char* line : {"beta", "alpha", "Gamma", "Alpha", "delta"}) drop.Add(line);
   Strings lines;
   for (int i = 0; i < drop.Count(); ++i) lines.push_back(drop.Line(i));
@@ -147,7 +166,7 @@ TEST_F(QtToolkitTest, ListsKeepTheirOrderAndSelectNothingWhenFilled) {
   drop.Add("aardvark");
   EXPECT_EQ(drop.Line(drop.Current()), "beta") << "the selected line stays selected";
 
-  ui::ColumnList& rows = Get<ui::ColumnList>("rows");
+  ui::ColumnList& rows = Get(kRows);
   rows.SetSorted(true);
   rows.SetKeyOrder("1,0");
   rows.SetRowColour({0, 255, 255});
@@ -162,7 +181,7 @@ TEST_F(QtToolkitTest, ListsKeepTheirOrderAndSelectNothingWhenFilled) {
   EXPECT_EQ(rows.KeyOrder(), "1,0");
 
   // The choice box's list comes and goes under the text shown.
-  ui::ChoiceBox& choice = Get<ui::ChoiceBox>("choice");
+  ui::ChoiceBox& choice = Get(kChoice);
   choice.SetText("7");
   choice.Add("1");
   choice.Add("2");
@@ -175,15 +194,15 @@ TEST_F(QtToolkitTest, ListsKeepTheirOrderAndSelectNothingWhenFilled) {
 
 TEST_F(QtToolkitTest, OptionButtonsExcludeEachOtherAndCanAllBeUnselected) {
   ShowActive();
-  ui::OptionButton& first = Get<ui::OptionButton>("first");
-  ui::OptionButton& second = Get<ui::OptionButton>("second");
+  ui::OptionButton& first = Get(kFirst);
+  ui::OptionButton& second = Get(kSecond);
   EXPECT_TRUE(first.Checked());
   first.SetChecked(false);
   EXPECT_FALSE(first.Checked());
   EXPECT_FALSE(second.Checked());
-  ClickBox(Widget<QRadioButton>("second"));
+  ClickBox(Widget<QRadioButton>(kSecond));
   EXPECT_TRUE(second.Checked());
-  ClickBox(Widget<QRadioButton>("first"));
+  ClickBox(Widget<QRadioButton>(kFirst));
   EXPECT_TRUE(first.Checked());
   EXPECT_FALSE(second.Checked());
 }
@@ -212,10 +231,10 @@ TEST_F(QtToolkitTest, PlacesAndSizesAreOuterPixelsAroundTheClient) {
 
 TEST_F(QtToolkitTest, TabPagesCountFromTheTabControlsCornerAndCaptionsStayWhole) {
   ShowActive();
-  auto* tabs = Widget<QTabWidget>("tabs");
+  auto* tabs = Widget<QTabWidget>(kTabs);
   tabs->setCurrentIndex(1);
-  QLabel* caption = Widget<QLabel>("caption");
-  QLineEdit* box = Widget<QLineEdit>("box");
+  QLabel* caption = Widget<QLabel>(kCaption);
+  QLineEdit* box = Widget<QLineEdit>(kBox);
   ASSERT_TRUE(QTest::qWaitFor([&] { return box->isVisible(); }));
   EXPECT_EQ(box->mapTo(tabs, QPoint()), QPoint(60, 40));
   EXPECT_EQ(caption->mapTo(tabs, QPoint()), QPoint(10, 40));
@@ -252,7 +271,7 @@ TEST_F(QtToolkitTest, CloseCommandClosesOnlyWhatTheHandlerLetsGo) {
 TEST_F(QtToolkitTest, TabGoesThroughThePageInFrontBeforeDone) {
   std::unique_ptr<ui::BuiltWindow> setup = toolkit.Build(SetupWindowLayout());
   QWidget& window = WidgetOf(setup->Frame());
-  auto& tabs = setup->Get<ui::Tabs>("SSTab1");
+  auto& tabs = setup->Get(setup_controls::kTabs);
   tabs.SetCurrent(0);
   setup->Frame().Show();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
@@ -273,9 +292,13 @@ TEST_F(QtToolkitTest, TabGoesThroughThePageInFrontBeforeDone) {
     return visited;
   };
   EXPECT_EQ(walk(Qt::Key_Tab),
-            (Strings{"E_list", "command3", "Command6", "Command7", "total", "Command4", "SSTab1"}));
+            (Strings{setup_controls::kEngineList, setup_controls::kEdit, setup_controls::kAdd,
+                     setup_controls::kDelete, setup_controls::kStartupBox, setup_controls::kDone,
+                     setup_controls::kTabs}));
   EXPECT_EQ(walk(Qt::Key_Backtab),
-            (Strings{"Command4", "total", "Command7", "Command6", "command3", "E_list", "SSTab1"}));
+            (Strings{setup_controls::kDone, setup_controls::kStartupBox, setup_controls::kDelete,
+                     setup_controls::kAdd, setup_controls::kEdit, setup_controls::kEngineList,
+                     setup_controls::kTabs}));
   setup.reset();
 }
 
@@ -284,11 +307,11 @@ TEST_F(QtToolkitTest, ALongTextShowsItsEnd) {
   std::unique_ptr<ui::BuiltWindow> edit = toolkit.Build(EditWindowLayout());
   const std::string path =
       "/home/somebody/a folder with a long name/another one/logo/duckduckgo.bmp";
-  edit->Get<ui::TextBox>("pic_path").SetText(path);
+  edit->Get(edit_controls::kLogoPath).SetText(path);
   QWidget& window = WidgetOf(edit->Frame());
   edit->Frame().Show();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-  auto* box = Child<QLineEdit>(&window, "pic_path");
+  auto* box = Child<QLineEdit>(&window, edit_controls::kLogoPath);
   ASSERT_GT(box->fontMetrics().horizontalAdvance(box->text()), box->width());
   EXPECT_EQ(box->cursorPosition(), static_cast<int>(box->text().size()));
   const QRect cursor = box->inputMethodQuery(Qt::ImCursorRectangle).toRect();

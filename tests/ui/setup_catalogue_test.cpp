@@ -61,7 +61,8 @@ TEST(CatalogueTab, DeletingEntryThreeOfFiveRenumbersAndSelectsTheLast) {
 
   // The main window shows the new last entry once the window closes.
   program.Done();
-  EXPECT_EQ(Child<QComboBox>(&program.MainWidget(), "eng_combo")->currentText(), "Engine 5");
+  EXPECT_EQ(Child<QComboBox>(&program.MainWidget(), main_controls::kEngines)->currentText(),
+            "Engine 5");
 }
 
 TEST(CatalogueTab, AnsweringNoChangesNothing) {
@@ -91,7 +92,7 @@ TEST(CatalogueTab, EditAndDeleteWithNoEntryToActOnOnlySaySo) {
     program.Prompt().Queue(UserPrompt::Answer::Ok);
     program.Prompt().Queue(UserPrompt::Answer::Ok);
     program.ClickDelete();
-    Program::Click(program.SetupButton("command3"));
+    Program::Click(program.SetupButton(setup_controls::kEdit));
     ASSERT_EQ(program.Prompt().asked.size(), 2u);
     for (const ScriptedPrompt::Asked& asked : program.Prompt().asked) {
       EXPECT_EQ(asked.text, "Please select an entry first.");
@@ -193,10 +194,10 @@ TEST(CellOrder, IsAStrictWeakOrderingWhateverTheCellsHold) {
 
 TEST(CatalogueTab, AnActionNumberThatNamesNoEntryOpensTheKeywordsAlone) {
   Program program(ContentWith({Entry("Only", "One", "http://only.test/", "http://only.test/adv",
-                                  "http://only.test/?q=", "&x")}));
-  QComboBox* keywords = Child<QComboBox>(&program.MainWidget(), "Searchstring");
+                                     "http://only.test/?q=", "&x")}));
+  QComboBox* keywords = Child<QComboBox>(&program.MainWidget(), main_controls::kKeywords);
   keywords->lineEdit()->setText("foo bar");
-  Program::Click(Child<QPushButton>(&program.MainWidget(), "search_button"));
+  Program::Click(Child<QPushButton>(&program.MainWidget(), main_controls::kSearch));
   ASSERT_EQ(program.record.ActionEngine, 1);
 
   // Its entry is deleted: the lists empty, Enter finds nothing and keeps the number.
@@ -219,9 +220,8 @@ TEST(CatalogueTab, SortOrderSurvivesRebuildsAndHiding) {
   program.ShowEngines();
   program.ClickHeader(2);
   const Texts by_name = program.Column(2);
-  ASSERT_TRUE(std::is_sorted(by_name.begin(), by_name.end(), [](auto& a, auto& b) {
-    return CompareCells(a, b) < 0;
-  }));
+  ASSERT_TRUE(std::is_sorted(by_name.begin(), by_name.end(),
+                             [](auto& a, auto& b) { return CompareCells(a, b) < 0; }));
 
   // A deletion rebuilds the list in the same order.
   program.ClickRow(0);
@@ -240,15 +240,18 @@ TEST(CatalogueTab, SortOrderSurvivesRebuildsAndHiding) {
 
 TEST(CatalogueTab, SelectedRowIsWhatTheMainWindowShowsAfterDone) {
   Program program(ContentWith(NumberedEntries(6), "1"));
-  ASSERT_EQ(Child<QComboBox>(&program.MainWidget(), "eng_combo")->currentText(), "Engine 1");
+  ASSERT_EQ(Child<QComboBox>(&program.MainWidget(), main_controls::kEngines)->currentText(),
+            "Engine 1");
   program.OpenSetup();
   program.ShowEngines();
   program.ClickHeader(1);
   program.ClickRow(4);
   EXPECT_EQ(program.record.Catalogue.CurrentEngine, 5);
   program.Done();
-  EXPECT_EQ(Child<QComboBox>(&program.MainWidget(), "cat_combo")->currentText(), "Cat 5");
-  EXPECT_EQ(Child<QComboBox>(&program.MainWidget(), "eng_combo")->currentText(), "Engine 5");
+  EXPECT_EQ(Child<QComboBox>(&program.MainWidget(), main_controls::kCategories)->currentText(),
+            "Cat 5");
+  EXPECT_EQ(Child<QComboBox>(&program.MainWidget(), main_controls::kEngines)->currentText(),
+            "Engine 5");
 
   // The keyboard selects a row as a click does.
   program.OpenSetup();
@@ -270,7 +273,8 @@ TEST(CatalogueTab, ClickThatLeavesNoRowSelectedKeepsTheCurrentEntry) {
   QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::ControlModifier, row.center());
   EXPECT_EQ(program.record.Catalogue.CurrentEngine, 2);
   program.Done();
-  EXPECT_EQ(Child<QComboBox>(&program.MainWidget(), "eng_combo")->currentText(), "Engine 2");
+  EXPECT_EQ(Child<QComboBox>(&program.MainWidget(), main_controls::kEngines)->currentText(),
+            "Engine 2");
 }
 
 // On black the toolkit's own focus frame cannot be seen.
@@ -287,7 +291,7 @@ TEST(CatalogueTab, TheFocusedListIsOutlinedInItsTextColour) {
   QApplication::processEvents();
   ASSERT_TRUE(list.hasFocus());
   EXPECT_EQ(panel->grab().toImage().pixelColor(edge), cyan);
-  program.SetupButton("Command6")->setFocus(Qt::TabFocusReason);
+  program.SetupButton(setup_controls::kAdd)->setFocus(Qt::TabFocusReason);
   QApplication::processEvents();
   EXPECT_NE(panel->grab().toImage().pixelColor(edge), cyan);
 }
@@ -304,7 +308,7 @@ TEST(CatalogueTab, DoubleClickOpensTheEditorOnTheRow) {
   EXPECT_TRUE(program.EditWidget().isVisible());
   EXPECT_EQ(program.record.EditorMode, EditorMode::Edit);
   EXPECT_EQ(program.EditWidget().windowTitle(), "Edit an entry");
-  EXPECT_EQ(program.Box("Text1")->text(), "Engine 3");
+  EXPECT_EQ(program.Box(edit_controls::kName)->text(), "Engine 3");
   EXPECT_FALSE(program.SetupWidget().isEnabled());
 }
 

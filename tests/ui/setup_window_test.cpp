@@ -15,7 +15,7 @@ namespace fendrel::testing {
 namespace {
 
 QRadioButton* DefaultBrowser(Program& program) {
-  return Child<QRadioButton>(&program.SetupWidget(), "Option3");
+  return Child<QRadioButton>(&program.SetupWidget(), setup_controls::kDefaultBrowser);
 }
 
 // Both browsers and, when asked, a program for http addresses.
@@ -47,54 +47,57 @@ TEST(SetupWindow, IsBuiltAsDesigned) {
   EXPECT_FALSE(flags.testFlag(Qt::WindowSystemMenuHint));
   EXPECT_FALSE(flags.testFlag(Qt::WindowMinMaxButtonsHint));
 
-  QTabWidget* tabs = Child<QTabWidget>(&setup, "SSTab1");
+  QTabWidget* tabs = Child<QTabWidget>(&setup, setup_controls::kTabs);
   ASSERT_EQ(tabs->count(), 3);
   EXPECT_EQ(tabs->tabText(0), "Engines");
   EXPECT_EQ(tabs->tabText(1), "General");
   EXPECT_EQ(tabs->tabText(2), "About");
 
-  const std::vector<std::pair<const char*, const char*>> captions = {
-      {"command3", "Edit   >>"},
-      {"Command6", "Add   >>"},
-      {"Command7", "Delete"},
-      {"Command4", "Done"},
-      {"Option1", "Internet Explorer"},
-      {"Option2", "Netscape Navigator"},
-      {"Option3", "Default browser"},
-      {"ontop", "Always on top"},
-      {"stat_bar", "Helpbars"},
-      {"Check1", "Not used"},
-      {"Check2", "Not used"}};
+  const std::vector<std::pair<setup_controls::Name<>, const char*>> captions = {
+      {setup_controls::kEdit, "Edit   >>"},
+      {setup_controls::kAdd, "Add   >>"},
+      {setup_controls::kDelete, "Delete"},
+      {setup_controls::kDone, "Done"},
+      {setup_controls::kExplorer, "Internet Explorer"},
+      {setup_controls::kNavigator, "Netscape Navigator"},
+      {setup_controls::kDefaultBrowser, "Default browser"},
+      {setup_controls::kOnTop, "Always on top"},
+      {setup_controls::kHelpBars, "Helpbars"},
+      {setup_controls::kUnused1, "Not used"},
+      {setup_controls::kUnused2, "Not used"}};
   for (const auto& [name, caption] : captions) {
     auto* button = Child<QAbstractButton>(&setup, name);
     if (button) {
-      EXPECT_EQ(Utf8(button->text()), caption) << name;
+      EXPECT_EQ(Utf8(button->text()), caption) << name.text;
     }
   }
   // The three browser options in their frame, one below the other.
-  auto* frame = Child<QGroupBox>(&setup, "Frame1");
+  auto* frame = Child<QGroupBox>(&setup, setup_controls::kBrowserFrame);
   int below = 0;
-  for (const char* name : {"Option1", "Option2", "Option3"}) {
+  for (const auto name :
+       {setup_controls::kExplorer, setup_controls::kNavigator, setup_controls::kDefaultBrowser}) {
     QRadioButton* option = Child<QRadioButton>(&setup, name);
-    ASSERT_NE(option, nullptr) << name;
-    EXPECT_EQ(option->parentWidget(), frame) << name;
-    EXPECT_GE(option->y(), below) << name;
+    ASSERT_NE(option, nullptr) << name.text;
+    EXPECT_EQ(option->parentWidget(), frame) << name.text;
+    EXPECT_GE(option->y(), below) << name.text;
     below = option->y() + option->height();
   }
   EXPECT_LE(below, frame->height());
-  EXPECT_EQ(Child<QGroupBox>(&setup, "Frame1")->title(), "Choose Browser");
-  EXPECT_EQ(Child<QGroupBox>(&setup, "Frame2")->title(), "    Clear History");
-  EXPECT_EQ(Child<QGroupBox>(&setup, "Frame3")->title(), "Options");
-  EXPECT_EQ(Child<QLabel>(&setup, "Label3")->text(), "Startup id.");
-  EXPECT_EQ(Child<QLabel>(&setup, "Label1")->text(), "presents:");
-  for (const char* unused : {"Check1", "Check2"}) {
+  EXPECT_EQ(Child<QGroupBox>(&setup, setup_controls::kBrowserFrame)->title(), "Choose Browser");
+  EXPECT_EQ(Child<QGroupBox>(&setup, setup_controls::kHistoryFrame)->title(), "    Clear History");
+  EXPECT_EQ(Child<QGroupBox>(&setup, setup_controls::kOptionsFrame)->title(), "Options");
+  EXPECT_EQ(Child<QLabel>(&setup, setup_controls::kStartupCaption)->text(), "Startup id.");
+  EXPECT_EQ(Child<QLabel>(&setup, setup_controls::kPresents)->text(), "presents:");
+  for (const auto unused : {setup_controls::kUnused1, setup_controls::kUnused2}) {
     EXPECT_FALSE(Child<QCheckBox>(&setup, unused)->isEnabled());
     EXPECT_FALSE(Child<QCheckBox>(&setup, unused)->isChecked());
   }
-  EXPECT_EQ(Child<QLabel>(&setup, "Picture2")->pixmap().size(), QSize(105, 32));
-  EXPECT_EQ(Child<QLabel>(&setup, "Picture1")->pixmap().size(), QSize(105, 100));
-  EXPECT_TRUE(Child<QLabel>(&setup, "Label4")->text().contains(QString::fromLatin1(kVersion)));
-  QComboBox* total = Child<QComboBox>(&setup, "total");
+  EXPECT_EQ(Child<QLabel>(&setup, setup_controls::kBanner)->pixmap().size(), QSize(105, 32));
+  EXPECT_EQ(Child<QLabel>(&setup, setup_controls::kAboutLogo)->pixmap().size(), QSize(105, 100));
+  EXPECT_TRUE(Child<QLabel>(&setup, setup_controls::kVersionText)
+                  ->text()
+                  .contains(QString::fromLatin1(kVersion)));
+  QComboBox* total = Child<QComboBox>(&setup, setup_controls::kStartupBox);
   EXPECT_TRUE(total->isEditable());
   EXPECT_EQ(total->insertPolicy(), QComboBox::NoInsert);
 }
@@ -168,15 +171,15 @@ TEST(SetupWindow, ShowsTheRecordWithoutChangingIt) {
   struct Case {
     std::string statusbar, ontop, browser;
     bool bars_ticked, ontop_ticked;
-    const char* selected;
+    setup_controls::Name<ui::OptionButton> selected;
   };
   const std::vector<Case> cases = {
-      {"1", "0", "IE", true, false, "Option1"},
-      {"0", "1", "NN", false, true, "Option2"},
-      {"0", "0", "DEFAULT", false, false, "Option3"},
+      {"1", "0", "IE", true, false, setup_controls::kExplorer},
+      {"0", "1", "NN", false, true, setup_controls::kNavigator},
+      {"0", "0", "DEFAULT", false, false, setup_controls::kDefaultBrowser},
       // A choice that names no browser shows the Navigator option and
       // stays as it was: selecting from code is no click.
-      {"1", "1", "XX", true, true, "Option2"},
+      {"1", "1", "XX", true, true, setup_controls::kNavigator},
   };
   for (const Case& c : cases) {
     IniContent content = ContentWith(NumberedEntries(1));
@@ -187,9 +190,10 @@ TEST(SetupWindow, ShowsTheRecordWithoutChangingIt) {
     program.OpenSetup();
     EXPECT_EQ(program.HelpBars()->isChecked(), c.bars_ticked) << c.browser;
     EXPECT_EQ(program.OnTop()->isChecked(), c.ontop_ticked) << c.browser;
-    for (const char* option : {"Option1", "Option2", "Option3"}) {
-      EXPECT_EQ(program.SetupButton(option)->isChecked(), option == std::string(c.selected))
-          << c.browser << " " << option;
+    for (const auto option :
+         {setup_controls::kExplorer, setup_controls::kNavigator, setup_controls::kDefaultBrowser}) {
+      EXPECT_EQ(program.SetupButton(option)->isChecked(), option == c.selected)
+          << c.browser << " " << option.text;
     }
     EXPECT_EQ(program.record.BrowserChoice, c.browser);
     EXPECT_EQ(program.Setup().OntopState(), c.ontop_ticked ? 1 : 0);
@@ -209,9 +213,9 @@ TEST(SetupWindow, DrumsFollowTheHistoryAndClearingEmptiesIt) {
   program.Done();
 
   // A search in the main window gives the glowing drum at the next opening.
-  QComboBox* keywords = Child<QComboBox>(&program.MainWidget(), "Searchstring");
+  QComboBox* keywords = Child<QComboBox>(&program.MainWidget(), main_controls::kKeywords);
   keywords->lineEdit()->setText("new york");
-  Program::Click(Child<QPushButton>(&program.MainWidget(), "search_button"));
+  Program::Click(Child<QPushButton>(&program.MainWidget(), main_controls::kSearch));
   ASSERT_EQ(program.record.History.Items().size(), 1u);
   program.OpenSetup();
   EXPECT_TRUE(program.ClearButton()->isVisible());
@@ -267,8 +271,9 @@ TEST(SetupWindow, CloseCommandRunsDoneAndTheNextOpeningStartsAnew) {
   EXPECT_FALSE(program.Windows().HasSetup());
   EXPECT_TRUE(program.MainWidget().isEnabled());
   EXPECT_TRUE(WaitFocus(program.MainWidget()));
-  EXPECT_EQ(Child<QComboBox>(&program.MainWidget(), "eng_combo")->currentText().toStdString(),
-            program.record.Catalogue.Entry(chosen).name);
+  EXPECT_EQ(
+      Child<QComboBox>(&program.MainWidget(), main_controls::kEngines)->currentText().toStdString(),
+      program.record.Catalogue.Entry(chosen).name);
 
   program.OpenSetup();
   EXPECT_EQ(program.Tabs()->currentIndex(), 2);
@@ -351,7 +356,7 @@ TEST(SetupWindow, TypedTextThatEqualsAnItemIsNoChoice) {
     if (commit == Commit::Enter) {
       QTest::keyClick(total, Qt::Key_Return);
     } else {
-      program.SetupButton("Command7")->setFocus();
+      program.SetupButton(setup_controls::kDelete)->setFocus();
     }
     EXPECT_EQ(program.record.Catalogue.StartupEngine, "2") << static_cast<int>(commit);
     // A deletion rebuilds the box from memory: the number there is still 2.
@@ -475,7 +480,7 @@ TEST(SetupWindow, HelpBarNamesTheControlUnderThePointer) {
     QTest::mouseMove(w, w->rect().center());
     return QTest::qWaitFor([&] { return bar->text() == expected; }, 1000);
   };
-  EXPECT_TRUE(shows_at(program.SetupButton("Command4"), "Return to the Main Menu"))
+  EXPECT_TRUE(shows_at(program.SetupButton(setup_controls::kDone), "Return to the Main Menu"))
       << Utf8(bar->text());
   EXPECT_TRUE(shows_at(program.Navigator(), "Choose Netscape Navigator as your Browser"))
       << Utf8(bar->text());
@@ -483,9 +488,11 @@ TEST(SetupWindow, HelpBarNamesTheControlUnderThePointer) {
   ASSERT_FALSE(DefaultBrowser(program)->isEnabled());
   EXPECT_TRUE(shows_at(DefaultBrowser(program), "Choose your Default Browser"))
       << Utf8(bar->text());
-  EXPECT_TRUE(shows_at(Child<QWidget>(&setup, "Check1"), "For Future Use")) << Utf8(bar->text());
+  EXPECT_TRUE(shows_at(Child<QWidget>(&setup, setup_controls::kUnused1), "For Future Use"))
+      << Utf8(bar->text());
   EXPECT_TRUE(shows_at(program.Tabs()->tabBar(), "")) << Utf8(bar->text());
-  EXPECT_TRUE(shows_at(Child<QWidget>(&setup, "Check2"), "For Future Use")) << Utf8(bar->text());
+  EXPECT_TRUE(shows_at(Child<QWidget>(&setup, setup_controls::kUnused2), "For Future Use"))
+      << Utf8(bar->text());
 }
 
 }  // namespace

@@ -20,9 +20,11 @@ TEST(TextFit, TheDesignedFontsAreLiberationSans) {
   // Message boxes and dialogs use the windows' font.
   EXPECT_EQ(QFontInfo(QApplication::font()).family(), "Liberation Sans");
   Program program(ContentWith(NumberedEntries(1)));
-  for (const char* name : {"cat_combo", "Searchstring", "Label2"}) {
+  const main_controls::Name<> names[] = {main_controls::kCategories, main_controls::kKeywords,
+                                         main_controls::kHelpBar};
+  for (const main_controls::Name<> name : names) {
     EXPECT_EQ(QFontInfo(Child(&program.MainWidget(), name)->font()).family(), "Liberation Sans")
-        << name;
+        << name.text;
   }
 }
 
@@ -44,11 +46,12 @@ TEST(TextFit, BrowserOptionsShowTheirCaptionsWholeInsideTheirFrame) {
   Program program(ContentWith(NumberedEntries(1)));
   program.OpenSetup();
   program.ShowTab(1);
-  auto* frame = Child<QGroupBox>(&program.SetupWidget(), "Frame1");
+  auto* frame = Child<QGroupBox>(&program.SetupWidget(), setup_controls::kBrowserFrame);
   const QRect inside = frame->contentsRect();
   const int title_bottom = frame->fontMetrics().height();
   int below = title_bottom;
-  for (const char* name : {"Option1", "Option2", "Option3"}) {
+  for (const auto name :
+       {setup_controls::kExplorer, setup_controls::kNavigator, setup_controls::kDefaultBrowser}) {
     QRadioButton* option = Child<QRadioButton>(&program.SetupWidget(), name);
     ASSERT_NE(option, nullptr) << name;
     ASSERT_TRUE(option->isVisible()) << name;
@@ -64,8 +67,8 @@ TEST(TextFit, BrowserOptionsShowTheirCaptionsWholeInsideTheirFrame) {
 
 TEST(TextFit, HelpBarsAndListsShowTheirTextsWhole) {
   Program program(ContentWith({Entry("Debian Packages", "Software", "http://d.test/"),
-                            Entry("OpenStreetMap", "Software", "http://o.test/")},
-                           "1"));
+                               Entry("OpenStreetMap", "Software", "http://o.test/")},
+                              "1"));
   // The longest help texts of the setup window and the editor.
   program.OpenSetup();
   QLabel* setup_bar = program.SetupHelpBar();
@@ -94,7 +97,7 @@ TEST(TextFit, HelpBarsAndListsShowTheirTextsWhole) {
 
   // And in the main window's engine list. ("Debian Packages" is wider than
   // that field in Arial itself: 94 pixels.)
-  QComboBox* engines = Child<QComboBox>(&program.MainWidget(), "eng_combo");
+  QComboBox* engines = Child<QComboBox>(&program.MainWidget(), main_controls::kEngines);
   const int index = engines->findText("OpenStreetMap");
   ASSERT_GE(index, 0);
   EXPECT_LE(engines->fontMetrics().horizontalAdvance(engines->itemText(index)), TextRoom(engines));

@@ -43,14 +43,14 @@ enum class Kind {
   PushButton,     // caption; clicks
   PictureButton,  // picture, no caption; clicks
   CheckBox,
-  OptionButton,   // the option buttons of one container exclude each other
-  Label,          // static text
-  Picture,        // picture box that takes the size of its picture
-  Image,          // stretches its picture to its own size
-  ColumnList,     // rows of tab-separated cells under clickable column headers
-  Tabs,           // a row of tabbed pages; controls name it and a page as their container
-  Frame,          // captioned group box, a container
-  Panel,          // raised three-dimensional panel without caption, a container
+  OptionButton,  // the option buttons of one container exclude each other
+  Label,         // static text
+  Picture,       // picture box that takes the size of its picture
+  Image,         // stretches its picture to its own size
+  ColumnList,    // rows of tab-separated cells under clickable column headers
+  Tabs,          // a row of tabbed pages; controls name it and a page as their container
+  Frame,         // captioned group box, a container
+  Panel,         // raised three-dimensional panel without caption, a container
 };
 
 // One control as the window was designed: its place is relative to its
@@ -61,15 +61,16 @@ struct ControlLayout {
   Kind kind = Kind::Label;
   TwipsRect rect;
   std::string caption;            // also the first text of a label
+  std::string help;               // the help bar's text while the pointer is over it
   std::string container;          // empty: the window itself
   int page = -1;                  // the page when the container is a Tabs control
-  FontStyle font;                  // family empty: the window's font
+  FontStyle font;                 // family empty: the window's font
   std::optional<Rgb> background;  // none: the toolkit's own
   std::optional<Rgb> foreground;
-  bool border = false;            // a single border (labels, images)
+  bool border = false;  // a single border (labels, images)
   bool visible = true;
   bool enabled = true;
-  bool checked = false;           // check and option buttons as created
+  bool checked = false;  // check and option buttons as created
   Art art = Art::None;
   std::vector<std::string> items;  // tab captions; column headers
   std::vector<int> ratios;         // column width ratios
@@ -90,7 +91,7 @@ struct WindowLayout {
   std::string caption;
   WindowStyle style = WindowStyle::ToolDialog;
   TwipsRect client;  // designed place and client size; code may change both
-  FontStyle font;     // for controls that name none
+  FontStyle font;    // for controls that name none
   std::optional<Rgb> background;
   std::vector<ControlLayout> controls;
 

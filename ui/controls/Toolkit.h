@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ui/controls/ControlName.h"
 #include "ui/controls/Controls.h"
 #include "ui/controls/Layout.h"
 
@@ -28,12 +29,12 @@ class BuiltWindow {
   // Null when the window has no control of that name.
   virtual Control* Find(std::string_view name) = 0;
 
-  // The control of that name and kind; a name the description lacks is a
-  // programming error and ends the program.
-  template <typename T>
-  T& Get(std::string_view name) {
-    T* control = dynamic_cast<T*>(Find(name));
-    if (control == nullptr) MissingControl(name);
+  // The control of a declared name, through the interface the name gives; a
+  // name the description lacks is a programming error and ends the program.
+  template <typename W, typename T>
+  T& Get(ControlName<W, T> name) {
+    T* control = dynamic_cast<T*>(Find(name.text));
+    if (control == nullptr) MissingControl(name.text);
     return *control;
   }
 
@@ -44,6 +45,23 @@ class BuiltWindow {
 
  private:
   [[noreturn]] static void MissingControl(std::string_view name);
+};
+
+// The controls of one built window as its logic reaches them: only by the
+// names its own layout declares (Window is their tag), so a name of another
+// window does not compile.
+template <typename Window>
+class ControlsOf {
+ public:
+  explicit ControlsOf(BuiltWindow& window) : window_(window) {}
+
+  template <typename T>
+  T& Get(ControlName<Window, T> name) const {
+    return window_.Get(name);
+  }
+
+ private:
+  BuiltWindow& window_;
 };
 
 // The toolkit under the windows: builds them, tells which one is active, and
@@ -67,7 +85,7 @@ class Toolkit {
   virtual UserPrompt& Prompt() = 0;
   virtual FileDialog& Files() = 0;
 
-  virtual int Run() = 0;      // the event loop, until Quit
+  virtual int Run() = 0;  // the event loop, until Quit
   virtual void Quit() = 0;
 };
 

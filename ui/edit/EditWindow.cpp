@@ -9,7 +9,6 @@
 #include "ui/common/FileDialog.h"
 #include "ui/common/WindowSet.h"
 #include "ui/edit/EditLayout.h"
-#include "ui/help/HelpTables.h"
 
 namespace fendrel {
 
@@ -22,19 +21,19 @@ const char* const kPickerPattern = "*.bmp";
 EditWindow::EditWindow(WindowSet& windows)
     : windows_(windows),
       built_(windows.Kit().Build(EditWindowLayout())),
-      text1_(built_->Get<ui::TextBox>("Text1")),
-      text2_(built_->Get<ui::TextBox>("Text2")),
-      h_address_(built_->Get<ui::TextBox>("h_address")),
-      a_address_(built_->Get<ui::TextBox>("a_address")),
-      prefix_spec_(built_->Get<ui::TextBox>("prefix_spec")),
-      suffix_spec_(built_->Get<ui::TextBox>("suffix_spec")),
-      pic_path_(built_->Get<ui::TextBox>("pic_path")),
-      image1_(built_->Get<ui::Image>("Image1")),
-      help_bar_label_(built_->Get<ui::Label>("Label3")),
-      help_bar_(*built_, help_bar_label_, EditHelpTable()) {
-  built_->Get<ui::Button>("Command1").OnClick([this] { AcceptRoutine(); });
-  built_->Get<ui::Button>("Command3").OnClick([this] { CancelRoutine(); });
-  built_->Get<ui::Button>("Command4").OnClick([this] { PickLogo(); });
+      name_box_(Controls().Get(edit_controls::kName)),
+      category_box_(Controls().Get(edit_controls::kCategory)),
+      home_box_(Controls().Get(edit_controls::kHome)),
+      advanced_box_(Controls().Get(edit_controls::kAdvanced)),
+      prefix_box_(Controls().Get(edit_controls::kPrefix)),
+      suffix_box_(Controls().Get(edit_controls::kSuffix)),
+      logo_path_box_(Controls().Get(edit_controls::kLogoPath)),
+      logo_preview_(Controls().Get(edit_controls::kLogo)),
+      help_bar_label_(Controls().Get(edit_controls::kHelpBar)),
+      help_bar_(*built_, help_bar_label_) {
+  Controls().Get(edit_controls::kOk).OnClick([this] { AcceptRoutine(); });
+  Controls().Get(edit_controls::kCancel).OnClick([this] { CancelRoutine(); });
+  Controls().Get(edit_controls::kBrowse).OnClick([this] { PickLogo(); });
   Frame().OnCloseCommand([this] { CloseCommand(); });
   Frame().SetOwner(&windows_.SetupFrame());
   // Registered so that leaving the editor counts as a change of window for the
@@ -50,7 +49,7 @@ void EditWindow::Open() {
   Frame().SetOwner(&windows_.SetupFrame());
   Frame().Show();
   Frame().Activate();
-  text1_.Focus();
+  name_box_.Focus();
 }
 
 void EditWindow::ActivationRoutine() {
@@ -64,35 +63,35 @@ void EditWindow::ActivationRoutine() {
   if (record.EditorMode == EditorMode::Add) {
     Frame().SetCaption("Add an entry");
     ShowEntry(EngineEntry{});
-    image1_.ClearPicture();
+    logo_preview_.ClearPicture();
   }
   if (record.HelpBarsOn == 1) help_bar_label_.SetVisible(true);
   if (record.HelpBarsOn == 0) help_bar_label_.SetVisible(false);
 }
 
 void EditWindow::ShowEntry(const EngineEntry& entry) {
-  text1_.SetText(entry.name);
-  text2_.SetText(entry.category);
-  h_address_.SetText(entry.home);
-  a_address_.SetText(entry.advanced);
-  prefix_spec_.SetText(entry.prefix);
-  suffix_spec_.SetText(entry.suffix);
-  pic_path_.SetText(entry.logo);
+  name_box_.SetText(entry.name);
+  category_box_.SetText(entry.category);
+  home_box_.SetText(entry.home);
+  advanced_box_.SetText(entry.advanced);
+  prefix_box_.SetText(entry.prefix);
+  suffix_box_.SetText(entry.suffix);
+  logo_path_box_.SetText(entry.logo);
 }
 
 EngineEntry EditWindow::Texts() const {
-  return EngineEntry{text1_.Text(),       text2_.Text(),       h_address_.Text(),
-                     a_address_.Text(),   prefix_spec_.Text(), suffix_spec_.Text(),
-                     pic_path_.Text()};
+  return EngineEntry{name_box_.Text(),     category_box_.Text(), home_box_.Text(),
+                     advanced_box_.Text(), prefix_box_.Text(),   suffix_box_.Text(),
+                     logo_path_box_.Text()};
 }
 
 // An empty path empties the preview; a file that is no picture leaves it.
 void EditWindow::LoadPreview(const std::string& path) {
   if (path.empty()) {
-    image1_.ClearPicture();
+    logo_preview_.ClearPicture();
     return;
   }
-  image1_.LoadPicture(PictureFilePath(path));
+  logo_preview_.LoadPicture(PictureFilePath(path));
 }
 
 bool EditWindow::IsDuplicate(const EngineEntry& texts) const {
@@ -158,7 +157,7 @@ void EditWindow::PickLogo() {
   // with std::filesystem would pull the C++ library's locale machinery into
   // the Windows program and more than double its size.
   const std::string path = dialog.FileName;
-  pic_path_.SetText(path);
+  logo_path_box_.SetText(path);
   LoadPreview(path);
 }
 

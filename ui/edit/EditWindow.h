@@ -5,6 +5,7 @@
 
 #include "store/EngineEntry.h"
 #include "ui/controls/Toolkit.h"
+#include "ui/edit/EditLayout.h"
 #include "ui/help/HelpBar.h"
 
 namespace fendrel {
@@ -31,6 +32,9 @@ class EditWindow {
   std::unique_ptr<ui::BuiltWindow> ReleaseBuilt() { return std::move(built_); }
 
  private:
+  ui::ControlsOf<edit_controls::Tag> Controls() {
+    return ui::ControlsOf<edit_controls::Tag>(*built_);
+  }
   EngineEntry Texts() const;
   void ShowEntry(const EngineEntry& entry);
   bool IsDuplicate(const EngineEntry& texts) const;
@@ -39,14 +43,14 @@ class EditWindow {
 
   WindowSet& windows_;
   std::unique_ptr<ui::BuiltWindow> built_;
-  ui::TextBox& text1_;
-  ui::TextBox& text2_;
-  ui::TextBox& h_address_;
-  ui::TextBox& a_address_;
-  ui::TextBox& prefix_spec_;
-  ui::TextBox& suffix_spec_;
-  ui::TextBox& pic_path_;
-  ui::Image& image1_;
+  ui::TextBox& name_box_;
+  ui::TextBox& category_box_;
+  ui::TextBox& home_box_;
+  ui::TextBox& advanced_box_;
+  ui::TextBox& prefix_box_;
+  ui::TextBox& suffix_box_;
+  ui::TextBox& logo_path_box_;
+  ui::Image& logo_preview_;
   ui::Label& help_bar_label_;
   HelpBar help_bar_;
 };

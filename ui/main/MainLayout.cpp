@@ -12,6 +12,7 @@ namespace {
 
 using ui::Art;
 using ui::Kind;
+using namespace main_controls;
 
 constexpr ui::Rgb kBlack{0, 0, 0};
 const ui::FontStyle kArial9{"Arial", 9, false};
@@ -26,25 +27,28 @@ ui::WindowLayout Make() {
       .font = {"MS Sans Serif", 8.25, false},
       .background = ui::Rgb{192, 192, 192},
       .controls = {
-          {.name = "cat_combo", .kind = Kind::DropList, .rect = {0, -15, 1395, 345},
-           .font = kArial9, .background = kBlack, .foreground = ui::Rgb{0, 255, 255}},
-          {.name = "eng_combo", .kind = Kind::DropList, .rect = {1395, -15, 1710, 345},
-           .font = kArial9, .background = kBlack, .foreground = ui::Rgb{128, 255, 255}},
-          {.name = "Searchstring", .kind = Kind::KeywordBox, .rect = {0, 330, 3105, 360},
-           .font = {"Arial", 9.75, false}, .background = kBlack,
+          {.name = kCategories, .kind = Kind::DropList, .rect = {0, -15, 1395, 345},
+           .help = "Select Category", .font = kArial9, .background = kBlack,
+           .foreground = ui::Rgb{0, 255, 255}},
+          {.name = kEngines, .kind = Kind::DropList, .rect = {1395, -15, 1710, 345},
+           .help = "Select Engine", .font = kArial9, .background = kBlack,
+           .foreground = ui::Rgb{128, 255, 255}},
+          {.name = kKeywords, .kind = Kind::KeywordBox, .rect = {0, 330, 3105, 360},
+           .help = "Type Keyword(s)", .font = {"Arial", 9.75, false}, .background = kBlack,
            .foreground = ui::Rgb{255, 255, 0}},
-          {.name = "quit_button", .kind = Kind::PictureButton, .rect = {0, 705, 510, 435},
-           .art = Art::Quit},
-          {.name = "setup_button", .kind = Kind::PictureButton, .rect = {495, 705, 570, 435},
-           .art = Art::Setup},
-          {.name = "img", .kind = Kind::PictureButton, .rect = {1050, 705, 960, 435}},
-          {.name = "adv_button", .kind = Kind::PictureButton, .rect = {1995, 705, 540, 435},
-           .art = Art::Advanced},
-          {.name = "search_button", .kind = Kind::PictureButton, .rect = {2520, 705, 570, 435},
-           .art = Art::Search},
-          {.name = "Label2", .kind = Kind::Label, .rect = {0, 1170, 3090, 255}, .border = true},
+          {.name = kQuit, .kind = Kind::PictureButton, .rect = {0, 705, 510, 435},
+           .help = "Quit", .art = Art::Quit},
+          {.name = kSetup, .kind = Kind::PictureButton, .rect = {495, 705, 570, 435},
+           .help = "Setup", .art = Art::Setup},
+          {.name = kLogo, .kind = Kind::PictureButton, .rect = {1050, 705, 960, 435},
+           .help = "Go To Engine Homepage"},
+          {.name = kAdvanced, .kind = Kind::PictureButton, .rect = {1995, 705, 540, 435},
+           .help = "Go to Advanced Searchpage", .art = Art::Advanced},
+          {.name = kSearch, .kind = Kind::PictureButton, .rect = {2520, 705, 570, 435},
+           .help = "Search Now!", .art = Art::Search},
+          {.name = kHelpBar, .kind = Kind::Label, .rect = {0, 1170, 3090, 255}, .border = true},
           // The client end of the browser's DDE conversation; never seen.
-          {.name = "Label1", .kind = Kind::Label, .rect = {840, 1575, 645, 225},
+          {.name = kDdeLink, .kind = Kind::Label, .rect = {840, 1575, 645, 225},
            .caption = "Label1", .border = true, .visible = false},
       },
   };

@@ -8,7 +8,6 @@
 #include "store/LogoPath.h"
 #include "ui/common/WindowSet.h"
 #include "ui/controls/ScreenPlace.h"
-#include "ui/help/HelpTables.h"
 #include "ui/main/MainLayout.h"
 #include "ui/main/SearchAddress.h"
 
@@ -18,24 +17,24 @@ MainWindow::MainWindow(WindowSet& windows)
     : windows_(windows),
       record_(windows.Record()),
       built_(windows.Kit().Build(MainWindowLayout())),
-      cat_combo_(built_->Get<ui::DropList>("cat_combo")),
-      eng_combo_(built_->Get<ui::DropList>("eng_combo")),
-      searchstring_(built_->Get<ui::KeywordBox>("Searchstring")),
-      quit_button_(built_->Get<ui::PictureButton>("quit_button")),
-      setup_button_(built_->Get<ui::PictureButton>("setup_button")),
-      img_(built_->Get<ui::PictureButton>("img")),
-      adv_button_(built_->Get<ui::PictureButton>("adv_button")),
-      search_button_(built_->Get<ui::PictureButton>("search_button")),
-      categories_(cat_combo_),
-      engines_(eng_combo_),
-      help_bar_(*built_, built_->Get<ui::Label>("Label2"), MainHelpTable()) {
+      category_list_(Controls().Get(main_controls::kCategories)),
+      engine_list_(Controls().Get(main_controls::kEngines)),
+      keyword_box_(Controls().Get(main_controls::kKeywords)),
+      quit_button_(Controls().Get(main_controls::kQuit)),
+      setup_button_(Controls().Get(main_controls::kSetup)),
+      logo_button_(Controls().Get(main_controls::kLogo)),
+      advanced_button_(Controls().Get(main_controls::kAdvanced)),
+      search_button_(Controls().Get(main_controls::kSearch)),
+      categories_(category_list_),
+      engines_(engine_list_),
+      help_bar_(*built_, Controls().Get(main_controls::kHelpBar)) {
   categories_.SetHandler([this] { CategoryHandler(); });
   engines_.SetHandler([this] { EngineHandler(); });
-  searchstring_.OnEnter([this] { SearchAction(); });
+  keyword_box_.OnEnter([this] { SearchAction(); });
   quit_button_.OnClick([this] { Shutdown(); });
   setup_button_.OnClick([this] { SetupAction(); });
-  img_.OnClick([this] { HomePageAction(); });
-  adv_button_.OnClick([this] { AdvancedPageAction(); });
+  logo_button_.OnClick([this] { HomePageAction(); });
+  advanced_button_.OnClick([this] { AdvancedPageAction(); });
   search_button_.OnClick([this] { SearchAction(); });
   // Closing the strip in any way the desktop offers ends the program.
   Frame().OnCloseCommand([this] { Shutdown(); });
@@ -46,7 +45,7 @@ MainWindow::~MainWindow() = default;
 void MainWindow::Start(platform::Registry& registry) {
   LowerActionButtons();
   LoadSettings(record_);
-  searchstring_.SetItems(record_.History.Items());
+  keyword_box_.SetItems(record_.History.Items());
 
   ui::Window& frame = Frame();
   frame.SetOnTop(record_.AlwaysOnTop == 1);
@@ -101,7 +100,7 @@ void MainWindow::Activate() {
 
   LoadLogo(catalogue.Entry(catalogue.CurrentEngine).logo);
   ApplyHeight();
-  searchstring_.Focus();
+  keyword_box_.Focus();
 }
 
 int MainWindow::OuterHeight() const {
@@ -111,7 +110,7 @@ int MainWindow::OuterHeight() const {
 
 void MainWindow::ApplyHeight() { Frame().SetOuterSize(kOuterWidth, OuterHeight()); }
 
-void MainWindow::HistoryChanged() { searchstring_.SetItems(record_.History.Items()); }
+void MainWindow::HistoryChanged() { keyword_box_.SetItems(record_.History.Items()); }
 
 void MainWindow::EnableAndFocus() {
   Frame().SetEnabled(true);
@@ -140,14 +139,14 @@ void MainWindow::EngineHandler() {
 }
 
 void MainWindow::ShowButtonsFor(const EngineEntry& entry) {
-  adv_button_.SetVisible(!entry.advanced.empty());
-  img_.SetVisible(!entry.home.empty());
+  advanced_button_.SetVisible(!entry.advanced.empty());
+  logo_button_.SetVisible(!entry.home.empty());
   search_button_.SetVisible(!entry.prefix.empty());
 }
 
 void MainWindow::LowerActionButtons() {
-  img_.SendToBack();
-  adv_button_.SendToBack();
+  logo_button_.SendToBack();
+  advanced_button_.SendToBack();
   search_button_.SendToBack();
 }
 
@@ -155,12 +154,12 @@ void MainWindow::LowerActionButtons() {
 // one; the picture shown already is not read again.
 void MainWindow::LoadLogo(const std::string& logo_path) {
   if (logo_path.empty()) {
-    img_.ClearPicture();
+    logo_button_.ClearPicture();
     logo_shown_.clear();
     return;
   }
-  if (logo_path == logo_shown_ && img_.HasPicture()) return;
-  if (img_.LoadPicture(PictureFilePath(logo_path))) logo_shown_ = logo_path;
+  if (logo_path == logo_shown_ && logo_button_.HasPicture()) return;
+  if (logo_button_.LoadPicture(PictureFilePath(logo_path))) logo_shown_ = logo_path;
 }
 
 const EngineEntry& MainWindow::FindActionEngine() {
@@ -175,11 +174,11 @@ const EngineEntry& MainWindow::FindActionEngine() {
 
 void MainWindow::SearchAction() {
   const EngineEntry& entry = FindActionEngine();
-  const std::string keywords = searchstring_.Text();
+  const std::string keywords = keyword_box_.Text();
   const std::string encoded = EncodeKeywords(keywords);
   if (!keywords.empty()) {
     record_.History.RememberKeyword(keywords);
-    searchstring_.SetItems(record_.History.Items());
+    keyword_box_.SetItems(record_.History.Items());
   }
   record_.PendingAddress = entry.prefix + encoded + entry.suffix;
   OpenPending();
@@ -197,7 +196,7 @@ void MainWindow::AdvancedPageAction() {
 
 void MainWindow::OpenPending() {
   windows_.Svc().opener.OpenAddress();
-  searchstring_.Focus();
+  keyword_box_.Focus();
 }
 
 void MainWindow::SetupAction() {

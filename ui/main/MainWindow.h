@@ -7,6 +7,7 @@
 #include "ui/controls/SelectionList.h"
 #include "ui/controls/Toolkit.h"
 #include "ui/help/HelpBar.h"
+#include "ui/main/MainLayout.h"
 
 namespace fendrel {
 
@@ -54,6 +55,9 @@ class MainWindow {
   ui::BuiltWindow& Built() { return *built_; }
 
  private:
+  ui::ControlsOf<main_controls::Tag> Controls() {
+    return ui::ControlsOf<main_controls::Tag>(*built_);
+  }
   int OuterHeight() const;  // in pixels, as the options want it
   void ApplyHeight();
   void CategoryHandler();
@@ -73,19 +77,19 @@ class MainWindow {
   ProgramRecord& record_;
   std::unique_ptr<ui::BuiltWindow> built_;
 
-  ui::DropList& cat_combo_;
-  ui::DropList& eng_combo_;
-  ui::KeywordBox& searchstring_;
+  ui::DropList& category_list_;
+  ui::DropList& engine_list_;
+  ui::KeywordBox& keyword_box_;
   ui::PictureButton& quit_button_;
   ui::PictureButton& setup_button_;
-  ui::PictureButton& img_;
-  ui::PictureButton& adv_button_;
+  ui::PictureButton& logo_button_;  // opens the home page
+  ui::PictureButton& advanced_button_;
   ui::PictureButton& search_button_;
   ui::SelectionList categories_;
   ui::SelectionList engines_;
   HelpBar help_bar_;
 
-  std::string logo_shown_;  // the file the logo on img came from
+  std::string logo_shown_;  // the file the logo button's picture came from
   bool shut_down_ = false;
   std::function<void()> release_;
 };

@@ -15,26 +15,27 @@ constexpr ui::Rgb kRowColour{0, 255, 255};
 
 }  // namespace
 
-CatalogueTab::CatalogueTab(WindowSet& windows, ui::BuiltWindow& window)
+CatalogueTab::CatalogueTab(WindowSet& windows, ui::ControlsOf<setup_controls::Tag> controls)
     : windows_(windows),
-      list_(window.Get<ui::ColumnList>("E_list")),
-      edit_(window.Get<ui::Button>("command3")),
-      add_(window.Get<ui::Button>("Command6")),
-      delete_(window.Get<ui::Button>("Command7")),
-      total_(window.Get<ui::ChoiceBox>("total")) {
+      list_(controls.Get(setup_controls::kEngineList)),
+      edit_button_(controls.Get(setup_controls::kEdit)),
+      add_button_(controls.Get(setup_controls::kAdd)),
+      delete_button_(controls.Get(setup_controls::kDelete)),
+      startup_box_(controls.Get(setup_controls::kStartupBox)) {
   list_.OnHeaderClick([this](int column) { HeaderClick(column); });
   list_.OnRowSelected([this](int row) { RowSelection(row); });
   list_.OnRowDoubleClick([this](int) { EditRoutine(); });
-  edit_.OnClick([this] { EditRoutine(); });
-  add_.OnClick([this] { AddRoutine(); });
-  delete_.OnClick([this] { DeleteRoutine(); });
+  edit_button_.OnClick([this] { EditRoutine(); });
+  add_button_.OnClick([this] { AddRoutine(); });
+  delete_button_.OnClick([this] { DeleteRoutine(); });
   // Only a pick from the list; typing alone changes nothing in memory.
-  total_.OnChoice([this] { windows_.Record().Catalogue.StartupEngine = total_.Text(); });
+  startup_box_.OnChoice(
+      [this] { windows_.Record().Catalogue.StartupEngine = startup_box_.Text(); });
 }
 
 void CatalogueTab::EmptyLists() {
   list_.Clear();
-  total_.Clear();
+  startup_box_.Clear();
 }
 
 void CatalogueTab::FillEngineList() {
@@ -48,8 +49,8 @@ void CatalogueTab::FillEngineList() {
 
 void CatalogueTab::FillStartupBox() {
   const EngineCatalogue& catalogue = windows_.Record().Catalogue;
-  for (int k = 0; k < catalogue.EngineCount; ++k) total_.Add(std::to_string(k + 1));
-  total_.SetText(catalogue.StartupEngine);
+  for (int k = 0; k < catalogue.EngineCount; ++k) startup_box_.Add(std::to_string(k + 1));
+  startup_box_.SetText(catalogue.StartupEngine);
 }
 
 void CatalogueTab::SelectCurrentRow() {
@@ -59,7 +60,7 @@ void CatalogueTab::SelectCurrentRow() {
   }
 }
 
-std::string CatalogueTab::StartupText() const { return total_.Text(); }
+std::string CatalogueTab::StartupText() const { return startup_box_.Text(); }
 
 void CatalogueTab::HeaderClick(int column) {
   list_.Clear();

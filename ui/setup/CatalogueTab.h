@@ -3,16 +3,12 @@
 #include <functional>
 #include <string>
 
+#include "ui/controls/Toolkit.h"
+#include "ui/setup/SetupLayout.h"
+
 namespace fendrel {
 
 enum class EditorMode;
-
-namespace ui {
-class BuiltWindow;
-class Button;
-class ChoiceBox;
-class ColumnList;
-}  // namespace ui
 
 class WindowSet;
 
@@ -20,7 +16,7 @@ class WindowSet;
 // the edit, add and delete buttons, and the start-up box.
 class CatalogueTab {
  public:
-  CatalogueTab(WindowSet& windows, ui::BuiltWindow& window);
+  CatalogueTab(WindowSet& windows, ui::ControlsOf<setup_controls::Tag> controls);
 
   void EmptyLists();  // the list and the start-up box's items
   void FillEngineList();
@@ -43,10 +39,10 @@ class CatalogueTab {
 
   WindowSet& windows_;
   ui::ColumnList& list_;
-  ui::Button& edit_;
-  ui::Button& add_;
-  ui::Button& delete_;
-  ui::ChoiceBox& total_;
+  ui::Button& edit_button_;
+  ui::Button& add_button_;
+  ui::Button& delete_button_;
+  ui::ChoiceBox& startup_box_;
   std::function<void()> reload_;
   std::function<void()> open_editor_;
 };

@@ -1,24 +1,23 @@
 #include "ui/setup/GeneralTab.h"
 
 #include "app/ProgramRecord.h"
-#include "ui/controls/Toolkit.h"
 
 namespace fendrel {
 
-GeneralTab::GeneralTab(ProgramRecord& record, ui::BuiltWindow& window)
+GeneralTab::GeneralTab(ProgramRecord& record, ui::ControlsOf<setup_controls::Tag> controls)
     : record_(record),
-      option1_(window.Get<ui::OptionButton>("Option1")),
-      option2_(window.Get<ui::OptionButton>("Option2")),
-      option3_(window.Get<ui::OptionButton>("Option3")),
-      drum_glowing_(window.Get<ui::PictureButton>("Mh3dCommand1")),
-      drum_plain_(window.Get<ui::PictureButton>("Mh3dCommand2")),
-      ontop_(window.Get<ui::CheckBox>("ontop")),
-      stat_bar_(window.Get<ui::CheckBox>("stat_bar")) {
-  ontop_.OnClick([this] { record_.AlwaysOnTop = ontop_.Checked() ? 1 : 0; });
-  stat_bar_.OnClick([this] { record_.HelpBarsOn = stat_bar_.Checked() ? 1 : 0; });
-  option1_.OnClick([this] { record_.BrowserChoice = "IE"; });
-  option2_.OnClick([this] { record_.BrowserChoice = "NN"; });
-  option3_.OnClick([this] { record_.BrowserChoice = kDefaultBrowserChoice; });
+      explorer_option_(controls.Get(setup_controls::kExplorer)),
+      navigator_option_(controls.Get(setup_controls::kNavigator)),
+      default_option_(controls.Get(setup_controls::kDefaultBrowser)),
+      drum_glowing_(controls.Get(setup_controls::kDrumGlowing)),
+      drum_plain_(controls.Get(setup_controls::kDrum)),
+      on_top_box_(controls.Get(setup_controls::kOnTop)),
+      help_bars_box_(controls.Get(setup_controls::kHelpBars)) {
+  on_top_box_.OnClick([this] { record_.AlwaysOnTop = on_top_box_.Checked() ? 1 : 0; });
+  help_bars_box_.OnClick([this] { record_.HelpBarsOn = help_bars_box_.Checked() ? 1 : 0; });
+  explorer_option_.OnClick([this] { record_.BrowserChoice = "IE"; });
+  navigator_option_.OnClick([this] { record_.BrowserChoice = "NN"; });
+  default_option_.OnClick([this] { record_.BrowserChoice = kDefaultBrowserChoice; });
 }
 
 void GeneralTab::OnClearHistory(std::function<void()> handler) {
@@ -27,23 +26,23 @@ void GeneralTab::OnClearHistory(std::function<void()> handler) {
 
 void GeneralTab::ShowOptions() {
   // Only 1 shows as ticked: the main window treats any other value as off.
-  stat_bar_.SetChecked(record_.HelpBarsOn == 1);
-  ontop_.SetChecked(record_.AlwaysOnTop == 1);
+  help_bars_box_.SetChecked(record_.HelpBarsOn == 1);
+  on_top_box_.SetChecked(record_.AlwaysOnTop == 1);
   // Any choice naming no browser shows the Navigator option, as it always has.
-  ui::OptionButton& selected = record_.BrowserChoice == "IE"                    ? option1_
-                               : record_.BrowserChoice == kDefaultBrowserChoice ? option3_
-                                                                                : option2_;
+  ui::OptionButton& selected = record_.BrowserChoice == "IE"                    ? explorer_option_
+                               : record_.BrowserChoice == kDefaultBrowserChoice ? default_option_
+                                                                                : navigator_option_;
   selected.SetChecked(true);
-  for (ui::OptionButton* option : {&option1_, &option2_, &option3_}) {
+  for (ui::OptionButton* option : {&explorer_option_, &navigator_option_, &default_option_}) {
     if (option != &selected) option->SetChecked(false);
   }
   const BrowserOptionStates& states = record_.BrowserOptions;
-  option1_.SetEnabled(states.Option1Enabled);
-  option2_.SetEnabled(states.Option2Enabled);
-  option3_.SetEnabled(states.Option3Enabled);
-  if (!states.Option1Enabled) option1_.SetChecked(false);
-  if (!states.Option2Enabled) option2_.SetChecked(false);
-  if (!states.Option3Enabled) option3_.SetChecked(false);
+  explorer_option_.SetEnabled(states.Option1Enabled);
+  navigator_option_.SetEnabled(states.Option2Enabled);
+  default_option_.SetEnabled(states.Option3Enabled);
+  if (!states.Option1Enabled) explorer_option_.SetChecked(false);
+  if (!states.Option2Enabled) navigator_option_.SetChecked(false);
+  if (!states.Option3Enabled) default_option_.SetChecked(false);
 }
 
 void GeneralTab::ShowDrums(bool has_history) {
@@ -51,6 +50,6 @@ void GeneralTab::ShowDrums(bool has_history) {
   drum_plain_.SetVisible(!has_history);
 }
 
-bool GeneralTab::OnTopTicked() const { return ontop_.Checked(); }
+bool GeneralTab::OnTopTicked() const { return on_top_box_.Checked(); }
 
 }  // namespace fendrel

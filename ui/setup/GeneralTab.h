@@ -2,14 +2,10 @@
 
 #include <functional>
 
-namespace fendrel {
+#include "ui/controls/Toolkit.h"
+#include "ui/setup/SetupLayout.h"
 
-namespace ui {
-class BuiltWindow;
-class CheckBox;
-class OptionButton;
-class PictureButton;
-}  // namespace ui
+namespace fendrel {
 
 struct ProgramRecord;
 
@@ -17,7 +13,7 @@ struct ProgramRecord;
 // Only the user's clicks change the record; showing values from code does not.
 class GeneralTab {
  public:
-  GeneralTab(ProgramRecord& record, ui::BuiltWindow& window);
+  GeneralTab(ProgramRecord& record, ui::ControlsOf<setup_controls::Tag> controls);
 
   // The options and the browser as the record holds them, and the browser
   // options' enabled states that detection left.
@@ -30,13 +26,13 @@ class GeneralTab {
 
  private:
   ProgramRecord& record_;
-  ui::OptionButton& option1_;
-  ui::OptionButton& option2_;
-  ui::OptionButton& option3_;
+  ui::OptionButton& explorer_option_;
+  ui::OptionButton& navigator_option_;
+  ui::OptionButton& default_option_;
   ui::PictureButton& drum_glowing_;
   ui::PictureButton& drum_plain_;
-  ui::CheckBox& ontop_;
-  ui::CheckBox& stat_bar_;
+  ui::CheckBox& on_top_box_;
+  ui::CheckBox& help_bars_box_;
 };
 
 }  // namespace fendrel

@@ -2,7 +2,6 @@
 
 #include "app/ProgramRecord.h"
 #include "ui/common/WindowSet.h"
-#include "ui/help/HelpTables.h"
 #include "ui/setup/SetupLayout.h"
 
 namespace fendrel {
@@ -10,11 +9,11 @@ namespace fendrel {
 SetupWindow::SetupWindow(WindowSet& windows)
     : windows_(windows),
       built_(windows.Kit().Build(SetupWindowLayout())),
-      help_bar_label_(built_->Get<ui::Label>("Label2")),
-      catalogue_(windows, *built_),
-      general_(windows.Record(), *built_),
-      help_bar_(*built_, help_bar_label_, SetupHelpTable()) {
-  built_->Get<ui::Button>("Command4").OnClick([this] { CloseRoutine(); });
+      help_bar_label_(Controls().Get(setup_controls::kHelpBar)),
+      catalogue_(windows, Controls()),
+      general_(windows.Record(), Controls()),
+      help_bar_(*built_, help_bar_label_) {
+  Controls().Get(setup_controls::kDone).OnClick([this] { CloseRoutine(); });
   general_.OnClearHistory([this] { ClearHistoryRoutine(); });
   catalogue_.OnReload([this] { LoadRoutine(); });
   catalogue_.OnOpenEditor([this] {

@@ -7,6 +7,7 @@
 #include "ui/help/HelpBar.h"
 #include "ui/setup/CatalogueTab.h"
 #include "ui/setup/GeneralTab.h"
+#include "ui/setup/SetupLayout.h"
 
 namespace fendrel {
 
@@ -36,6 +37,9 @@ class SetupWindow {
   std::unique_ptr<ui::BuiltWindow> ReleaseBuilt() { return std::move(built_); }
 
  private:
+  ui::ControlsOf<setup_controls::Tag> Controls() {
+    return ui::ControlsOf<setup_controls::Tag>(*built_);
+  }
   void CloseCommand();
 
   WindowSet& windows_;
