@@ -1,5 +1,5 @@
 // The main window's help bar: the control under the pointer names itself and
-// the table turns the name into the bar's text.
+// the help text of its layout row becomes the bar's text.
 
 #include "MainFixture.h"
 #include "ui/edit/EditLayout.h"
