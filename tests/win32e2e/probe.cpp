@@ -449,10 +449,13 @@ int State() {
   Print("windows=" + windows);
   Print("topmost=" + topmost);
   const auto& layout = fendrel::MainWindowLayout();
-  for (const char* name : {"cat_combo", "eng_combo", "Searchstring"}) {
+  const fendrel::main_controls::Name<> lists[] = {fendrel::main_controls::kCategories,
+                                                  fendrel::main_controls::kEngines,
+                                                  fendrel::main_controls::kKeywords};
+  for (const fendrel::main_controls::Name<> name : lists) {
     HWND combo = ControlOf(main, layout, name);
     if (combo == nullptr) continue;
-    if (std::string(name) != "Searchstring") Print(std::string(name) + "=" + TextOf(combo));
+    if (name != fendrel::main_controls::kKeywords) Print(std::string(name) + "=" + TextOf(combo));
     Print(std::string(name) + ".items=" + ComboItems(combo));
   }
   return 0;

@@ -37,47 +37,55 @@ POINT Inside(HWND control, int dx = 4, int dy = 4) {
 
 TEST_F(Hover, NamesTheControlUnderThePointerDisabledFramesTabsAndImagesIncluded) {
   Win32BuiltWindow& setup = BuildShown(SetupWindowLayout());
-  setup.Get<Tabs>("SSTab1").SetCurrent(1);
+  setup.Get(setup_controls::kTabs).SetCurrent(1);
   Watch(setup);
   Pump();
 
-  HWND check = HandleOf(setup, "Check1");
+  HWND check = HandleOf(setup, setup_controls::kUnused1);
   ASSERT_FALSE(IsWindowEnabled(check));
-  EXPECT_EQ(NameReportedAt(Middle(ScreenRect(check))), "Check1");
-  EXPECT_EQ(NameReportedAt(Middle(ScreenRect(HandleOf(setup, "ontop")))), "ontop");
+  EXPECT_EQ(NameReportedAt(Middle(ScreenRect(check))), setup_controls::kUnused1);
+  EXPECT_EQ(NameReportedAt(Middle(ScreenRect(HandleOf(setup, setup_controls::kOnTop)))),
+            setup_controls::kOnTop);
   // Inside the frame, beside the drum.
-  EXPECT_EQ(NameReportedAt(Inside(HandleOf(setup, "Frame2"), 6, 30)), "Frame2");
-  EXPECT_EQ(NameReportedAt(Middle(ScreenRect(HandleOf(setup, "Mh3dCommand1")))), "Mh3dCommand1");
+  EXPECT_EQ(NameReportedAt(Inside(HandleOf(setup, setup_controls::kHistoryFrame), 6, 30)),
+            setup_controls::kHistoryFrame);
+  EXPECT_EQ(NameReportedAt(Middle(ScreenRect(HandleOf(setup, setup_controls::kDrumGlowing)))),
+            setup_controls::kDrumGlowing);
   // The tab row, and the page below it where no control is.
-  const RECT tabs = ScreenRect(HandleOf(setup, "SSTab1"));
-  EXPECT_EQ(NameReportedAt(POINT{tabs.right - 10, tabs.top + 8}), "SSTab1");
-  EXPECT_EQ(NameReportedAt(Middle(ScreenRect(HandleOf(setup, "Command4")))), "Command4");
-  EXPECT_EQ(NameReportedAt(POINT{tabs.left + 6, tabs.bottom - 6}), "SSTab1");
+  const RECT tabs = ScreenRect(HandleOf(setup, setup_controls::kTabs));
+  EXPECT_EQ(NameReportedAt(POINT{tabs.right - 10, tabs.top + 8}), setup_controls::kTabs);
+  EXPECT_EQ(NameReportedAt(Middle(ScreenRect(HandleOf(setup, setup_controls::kDone)))),
+            setup_controls::kDone);
+  EXPECT_EQ(NameReportedAt(POINT{tabs.left + 6, tabs.bottom - 6}), setup_controls::kTabs);
   // Beside Done, where the window itself shows.
-  const RECT done = ScreenRect(HandleOf(setup, "Command4"));
+  const RECT done = ScreenRect(HandleOf(setup, setup_controls::kDone));
   EXPECT_EQ(NameReportedAt(POINT{done.right + 4, done.top + 4}), "setup");
 
   Win32BuiltWindow& edit = BuildShown(EditWindowLayout());
   Watch(edit);
-  EXPECT_EQ(NameReportedAt(Middle(ScreenRect(HandleOf(edit, "Image1")))), "Image1");
-  EXPECT_EQ(NameReportedAt(Middle(ScreenRect(HandleOf(edit, "Label5")))), "Label5");
-  EXPECT_EQ(NameReportedAt(Inside(HandleOf(edit, "Mh3dFrame2"), 3, 3)), "Mh3dFrame2");
+  EXPECT_EQ(NameReportedAt(Middle(ScreenRect(HandleOf(edit, edit_controls::kLogo)))),
+            edit_controls::kLogo);
+  EXPECT_EQ(NameReportedAt(Middle(ScreenRect(HandleOf(edit, edit_controls::kHomeCaption)))),
+            edit_controls::kHomeCaption);
+  EXPECT_EQ(NameReportedAt(Inside(HandleOf(edit, edit_controls::kPanel), 3, 3)),
+            edit_controls::kPanel);
 }
 
 TEST_F(Hover, ReportsOnlyChanges) {
   Win32BuiltWindow& edit = BuildShown(EditWindowLayout());
   Watch(edit);
-  const RECT box = ScreenRect(HandleOf(edit, "Text1"));
-  EXPECT_EQ(NameReportedAt(POINT{box.left + 3, box.top + 3}), "Text1");
+  const RECT box = ScreenRect(HandleOf(edit, edit_controls::kName));
+  EXPECT_EQ(NameReportedAt(POINT{box.left + 3, box.top + 3}), edit_controls::kName);
   for (int x = box.left + 5; x < box.right - 3; x += 6) MovePointer(POINT{x, box.top + 5});
   Pump(300ms);
-  EXPECT_EQ(reports_, (std::vector<std::string>{"Text1"}));
+  EXPECT_EQ(reports_, (std::vector<std::string>{edit_controls::kName}));
   // Over the combo box's own edit field the combo box is named.
   Win32BuiltWindow& setup = BuildShown(SetupWindowLayout());
-  setup.Get<Tabs>("SSTab1").SetCurrent(0);
+  setup.Get(setup_controls::kTabs).SetCurrent(0);
   Watch(setup);
   Pump();
-  EXPECT_EQ(NameReportedAt(Inside(HandleOf(setup, "total"), 6, 6)), "total");
+  EXPECT_EQ(NameReportedAt(Inside(HandleOf(setup, setup_controls::kStartupBox), 6, 6)),
+            setup_controls::kStartupBox);
 }
 
 }  // namespace

@@ -17,12 +17,12 @@ using Input = ToolkitTest;
 
 TEST_F(Input, DropListReportsEachPickByMouseOrKeyboardAndNothingFromCode) {
   Win32BuiltWindow& main = BuildShown(MainWindowLayout());
-  auto& list = main.Get<DropList>("cat_combo");
+  auto& list = main.Get(main_controls::kCategories);
   for (const char* line : {"News", "Web", "Reference"}) list.Add(line);
   std::vector<std::string> picks;
   list.OnUserChoice([&] { picks.push_back(list.Line(list.Current())); });
   list.SetCurrent(0);
-  HWND combo = HandleOf(main, "cat_combo");
+  HWND combo = HandleOf(main, main_controls::kCategories);
 
   Click(DropButton(combo));
   ASSERT_TRUE(PumpUntil([&] { return ListOpen(combo); }));
@@ -47,12 +47,12 @@ TEST_F(Input, DropListReportsEachPickByMouseOrKeyboardAndNothingFromCode) {
 // runs no handler.
 TEST_F(Input, DropListClosedWithoutAChoiceShowsItsLineAgain) {
   Win32BuiltWindow& main = BuildShown(MainWindowLayout());
-  auto& list = main.Get<DropList>("cat_combo");
+  auto& list = main.Get(main_controls::kCategories);
   for (const char* line : {"News", "Reference", "Web"}) list.Add(line);
   int picks = 0;
   list.OnUserChoice([&] { ++picks; });
-  HWND combo = HandleOf(main, "cat_combo");
-  const POINT outside = Middle(ScreenRect(HandleOf(main, "Label2")));
+  HWND combo = HandleOf(main, main_controls::kCategories);
+  const POINT outside = Middle(ScreenRect(HandleOf(main, main_controls::kHelpBar)));
   for (const bool by_escape : {true, false}) {
     SCOPED_TRACE(by_escape ? "Escape" : "click outside");
     list.SetCurrent(0);
@@ -78,12 +78,12 @@ TEST_F(Input, DropListClosedWithoutAChoiceShowsItsLineAgain) {
 // reported too: the handler has run for what the list shows.
 TEST_F(Input, DropListReportsTheLineItGoesBackToAfterArrowKeys) {
   Win32BuiltWindow& main = BuildShown(MainWindowLayout());
-  auto& list = main.Get<DropList>("cat_combo");
+  auto& list = main.Get(main_controls::kCategories);
   for (const char* line : {"News", "Reference", "Web"}) list.Add(line);
   list.SetCurrent(0);
   std::vector<int> picks;
   list.OnUserChoice([&] { picks.push_back(list.Current()); });
-  HWND combo = HandleOf(main, "cat_combo");
+  HWND combo = HandleOf(main, main_controls::kCategories);
   list.Focus();
   PressKey(VK_F4);
   ASSERT_TRUE(PumpUntil([&] { return ListOpen(combo); }));
@@ -101,9 +101,9 @@ TEST_F(Input, DropListReportsTheLineItGoesBackToAfterArrowKeys) {
 // program; with a history the list opens.
 TEST_F(Input, AnEmptyKeywordBoxDoesNotDropDown) {
   Win32BuiltWindow& main = BuildShown(MainWindowLayout());
-  auto& box = main.Get<KeywordBox>("Searchstring");
-  HWND combo = HandleOf(main, "Searchstring");
-  main.Get<PictureButton>("quit_button").Focus();
+  auto& box = main.Get(main_controls::kKeywords);
+  HWND combo = HandleOf(main, main_controls::kKeywords);
+  main.Get(main_controls::kQuit).Focus();
   Click(DropButton(combo));
   Pump(400ms);
   EXPECT_FALSE(ListOpen(combo));
@@ -129,13 +129,13 @@ TEST_F(Input, AnEmptyKeywordBoxDoesNotDropDown) {
 // then on to Done, as the window is described; Shift+Tab goes back.
 TEST_F(Input, TabGoesThroughThePageInFrontBeforeDone) {
   Win32BuiltWindow& setup = BuildShown(SetupWindowLayout());
-  HWND tab_control = HandleOf(setup, "SSTab1");
+  HWND tab_control = HandleOf(setup, setup_controls::kTabs);
   RECT engines{};
   SendMessageW(tab_control, TCM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&engines));
   MapWindowPoints(tab_control, nullptr, reinterpret_cast<POINT*>(&engines), 2);
   Click(Middle(engines));
-  ASSERT_TRUE(PumpUntil([&] { return setup.Get<Tabs>("SSTab1").Current() == 0; }));
-  setup.Get<Tabs>("SSTab1").Focus();
+  ASSERT_TRUE(PumpUntil([&] { return setup.Get(setup_controls::kTabs).Current() == 0; }));
+  setup.Get(setup_controls::kTabs).Focus();
   const auto focused = [&] {
     HWND focus = GetFocus();
     for (const ControlLayout& control : setup.Layout().controls) {
@@ -160,10 +160,15 @@ TEST_F(Input, TabGoesThroughThePageInFrontBeforeDone) {
     }
     return visited;
   };
-  EXPECT_EQ(walk(false), (std::vector<std::string>{"E_list", "command3", "Command6", "Command7",
-                                                   "total", "Command4", "SSTab1"}));
-  EXPECT_EQ(walk(true), (std::vector<std::string>{"Command4", "total", "Command7", "Command6",
-                                                  "command3", "E_list", "SSTab1"}));
+  EXPECT_EQ(walk(false),
+            (std::vector<std::string>{setup_controls::kEngineList, setup_controls::kEdit,
+                                      setup_controls::kAdd, setup_controls::kDelete,
+                                      setup_controls::kStartupBox, setup_controls::kDone,
+                                      setup_controls::kTabs}));
+  EXPECT_EQ(walk(true), (std::vector<std::string>{
+                            setup_controls::kDone, setup_controls::kStartupBox,
+                            setup_controls::kDelete, setup_controls::kAdd, setup_controls::kEdit,
+                            setup_controls::kEngineList, setup_controls::kTabs}));
 }
 
 struct EnterCase {
@@ -174,7 +179,7 @@ struct EnterCase {
 
 TEST_F(Input, KeywordBoxReportsEachPlainEnterOnceAndNoOtherEnter) {
   Win32BuiltWindow& main = BuildShown(MainWindowLayout());
-  auto& box = main.Get<KeywordBox>("Searchstring");
+  auto& box = main.Get(main_controls::kKeywords);
   std::vector<std::string> texts;
   box.OnEnter([&] { texts.push_back(box.Text()); });
   box.Focus();
@@ -218,13 +223,13 @@ TEST_F(Input, KeywordBoxReportsEachPlainEnterOnceAndNoOtherEnter) {
 
 TEST_F(Input, ChoiceBoxReportsAPickFromTheListButNotTypingEnterOrLeaving) {
   Win32BuiltWindow& setup = BuildShown(SetupWindowLayout());
-  setup.Get<Tabs>("SSTab1").SetCurrent(0);
-  auto& box = setup.Get<ChoiceBox>("total");
+  setup.Get(setup_controls::kTabs).SetCurrent(0);
+  auto& box = setup.Get(setup_controls::kStartupBox);
   for (const char* line : {"1", "2", "3", "4"}) box.Add(line);
   box.SetText("1");
   std::vector<std::string> choices;
   box.OnChoice([&] { choices.push_back(box.Text()); });
-  HWND combo = HandleOf(setup, "total");
+  HWND combo = HandleOf(setup, setup_controls::kStartupBox);
 
   box.Focus();
   PressKey(VK_END);
@@ -254,21 +259,21 @@ TEST_F(Input, EnterAndSpaceClickTheFocusedButtonAndNothingElse) {
   Win32BuiltWindow& edit = BuildShown(EditWindowLayout());
   int ok = 0;
   int cancel = 0;
-  edit.Get<Button>("Command1").OnClick([&] { ++ok; });
-  edit.Get<Button>("Command3").OnClick([&] { ++cancel; });
+  edit.Get(edit_controls::kOk).OnClick([&] { ++ok; });
+  edit.Get(edit_controls::kCancel).OnClick([&] { ++cancel; });
 
   // In a text box, Enter and Escape press no button.
-  edit.Get<TextBox>("Text1").Focus();
+  edit.Get(edit_controls::kName).Focus();
   PressKey(VK_RETURN);
   PressKey(VK_ESCAPE);
   Pump(250ms);
   EXPECT_EQ(ok + cancel, 0);
   // Tab goes on to the next box.
   PressKey(VK_TAB);
-  PumpUntil([&] { return edit.Get<TextBox>("Text2").HasFocus(); });
-  EXPECT_TRUE(edit.Get<TextBox>("Text2").HasFocus());
+  PumpUntil([&] { return edit.Get(edit_controls::kCategory).HasFocus(); });
+  EXPECT_TRUE(edit.Get(edit_controls::kCategory).HasFocus());
 
-  edit.Get<Button>("Command3").Focus();
+  edit.Get(edit_controls::kCancel).Focus();
   PressKey(VK_RETURN);
   PumpUntil([&] { return cancel == 1; });
   PressKey(VK_SPACE);
@@ -277,26 +282,26 @@ TEST_F(Input, EnterAndSpaceClickTheFocusedButtonAndNothingElse) {
   EXPECT_EQ(cancel, 2);
   EXPECT_EQ(ok, 0);
 
-  Click(Middle(ScreenRect(HandleOf(edit, "Command1"))));
+  Click(Middle(ScreenRect(HandleOf(edit, edit_controls::kOk))));
   PumpUntil([&] { return ok == 1; });
   EXPECT_EQ(ok, 1);
 
   // A picture button the same way.
   Win32BuiltWindow& main = BuildShown(MainWindowLayout());
   int searches = 0;
-  main.Get<PictureButton>("search_button").OnClick([&] { ++searches; });
-  main.Get<PictureButton>("search_button").Focus();
+  main.Get(main_controls::kSearch).OnClick([&] { ++searches; });
+  main.Get(main_controls::kSearch).Focus();
   PressKey(VK_RETURN);
   PumpUntil([&] { return searches == 1; });
-  Click(Middle(ScreenRect(HandleOf(main, "search_button"))));
+  Click(Middle(ScreenRect(HandleOf(main, main_controls::kSearch))));
   PumpUntil([&] { return searches == 2; });
   EXPECT_EQ(searches, 2);
 }
 
 TEST_F(Input, ColumnListReportsRowClicksDoubleClicksAndHeaderClicks) {
   Win32BuiltWindow& setup = BuildShown(SetupWindowLayout());
-  setup.Get<Tabs>("SSTab1").SetCurrent(0);
-  auto& list = setup.Get<ColumnList>("E_list");
+  setup.Get(setup_controls::kTabs).SetCurrent(0);
+  auto& list = setup.Get(setup_controls::kEngineList);
   for (const char* row : {"1\tWeb\tAlpha", "2\tWeb\tBeta", "3\tNews\tGamma"}) list.AddRow(row);
   std::vector<int> selected;
   std::vector<int> doubled;
@@ -304,7 +309,7 @@ TEST_F(Input, ColumnListReportsRowClicksDoubleClicksAndHeaderClicks) {
   list.OnRowSelected([&](int row) { selected.push_back(row); });
   list.OnRowDoubleClick([&](int row) { doubled.push_back(row); });
   list.OnHeaderClick([&](int column) { headers.push_back(column); });
-  HWND view = HandleOf(setup, "E_list");
+  HWND view = HandleOf(setup, setup_controls::kEngineList);
   Pump();
 
   const auto row_point = [view](int row) {
@@ -341,44 +346,44 @@ TEST_F(Input, ColumnListReportsRowClicksDoubleClicksAndHeaderClicks) {
 
 TEST_F(Input, ClicksOnTabsOptionsAndCheckBoxes) {
   Win32BuiltWindow& setup = BuildShown(SetupWindowLayout());
-  auto& tabs = setup.Get<Tabs>("SSTab1");
-  HWND tab_control = HandleOf(setup, "SSTab1");
+  auto& tabs = setup.Get(setup_controls::kTabs);
+  HWND tab_control = HandleOf(setup, setup_controls::kTabs);
   RECT general{};
   SendMessageW(tab_control, TCM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&general));
   MapWindowPoints(tab_control, nullptr, reinterpret_cast<POINT*>(&general), 2);
-  HWND frame = HandleOf(setup, "Frame1");
+  HWND frame = HandleOf(setup, setup_controls::kBrowserFrame);
   ASSERT_FALSE(IsWindowVisible(frame));
   Click(Middle(general));
   PumpUntil([&] { return tabs.Current() == 1; });
   EXPECT_EQ(tabs.Current(), 1);
   EXPECT_TRUE(IsWindowVisible(frame));
-  EXPECT_FALSE(IsWindowVisible(HandleOf(setup, "E_list")));
+  EXPECT_FALSE(IsWindowVisible(HandleOf(setup, setup_controls::kEngineList)));
 
-  auto& explorer = setup.Get<OptionButton>("Option1");
-  auto& navigator = setup.Get<OptionButton>("Option2");
+  auto& explorer = setup.Get(setup_controls::kExplorer);
+  auto& navigator = setup.Get(setup_controls::kNavigator);
   std::vector<bool> states;
   explorer.OnClick([&] { states.push_back(explorer.Checked()); });
-  Click(Middle(ScreenRect(HandleOf(setup, "Option1"))));
+  Click(Middle(ScreenRect(HandleOf(setup, setup_controls::kExplorer))));
   PumpUntil([&] { return !states.empty(); });
   EXPECT_EQ(states, (std::vector<bool>{true}));
   EXPECT_FALSE(navigator.Checked());
 
-  auto& on_top = setup.Get<CheckBox>("ontop");
+  auto& on_top = setup.Get(setup_controls::kOnTop);
   std::vector<bool> ticks;
   on_top.OnClick([&] { ticks.push_back(on_top.Checked()); });
-  Click(Middle(ScreenRect(HandleOf(setup, "ontop"))));
+  Click(Middle(ScreenRect(HandleOf(setup, setup_controls::kOnTop))));
   PumpUntil([&] { return !ticks.empty(); });
   Pump(500ms);
-  Click(Middle(ScreenRect(HandleOf(setup, "ontop"))));
+  Click(Middle(ScreenRect(HandleOf(setup, setup_controls::kOnTop))));
   PumpUntil([&] { return ticks.size() > 1; });
   EXPECT_EQ(ticks, (std::vector<bool>{true, false}));
   // A disabled box takes no click.
   int unused = 0;
-  setup.Get<CheckBox>("Check1").OnClick([&] { ++unused; });
-  Click(Middle(ScreenRect(HandleOf(setup, "Check1"))));
+  setup.Get(setup_controls::kUnused1).OnClick([&] { ++unused; });
+  Click(Middle(ScreenRect(HandleOf(setup, setup_controls::kUnused1))));
   Pump(250ms);
   EXPECT_EQ(unused, 0);
-  EXPECT_FALSE(setup.Get<CheckBox>("Check1").Checked());
+  EXPECT_FALSE(setup.Get(setup_controls::kUnused1).Checked());
 }
 
 }  // namespace

@@ -25,26 +25,27 @@ SIZE ClientSize(HWND window) {
 TEST_F(Pictures, TheDesignedPicturesAreDrawn) {
   Win32BuiltWindow& main = BuildShown(MainWindowLayout());
   const COLORREF face = GetSysColor(COLOR_BTNFACE);
-  for (const char* name : {"quit_button", "setup_button", "adv_button", "search_button"}) {
+  for (const auto name : {main_controls::kQuit, main_controls::kSetup, main_controls::kAdvanced,
+                          main_controls::kSearch}) {
     SCOPED_TRACE(name);
-    EXPECT_TRUE(main.Get<PictureButton>(name).HasPicture());
+    EXPECT_TRUE(main.Get(name).HasPicture());
     const Capture button(HandleOf(main, name));
     // Beyond the edge, most of a 22-pixel picture differs from the face.
     const int picture = button.Width() * button.Height() - button.Count(face);
     EXPECT_GT(picture, 22 * 22 / 3);
   }
-  EXPECT_FALSE(main.Get<PictureButton>("img").HasPicture());
+  EXPECT_FALSE(main.Get(main_controls::kLogo).HasPicture());
 
   Win32BuiltWindow& setup = BuildShown(SetupWindowLayout());
-  setup.Get<Tabs>("SSTab1").SetCurrent(2);
+  setup.Get(setup_controls::kTabs).SetCurrent(2);
   Pump();
-  const SIZE banner = ClientSize(HandleOf(setup, "Picture2"));
+  const SIZE banner = ClientSize(HandleOf(setup, setup_controls::kBanner));
   EXPECT_EQ(banner.cx, 105);
   EXPECT_EQ(banner.cy, 32);
-  const SIZE logo = ClientSize(HandleOf(setup, "Picture1"));
+  const SIZE logo = ClientSize(HandleOf(setup, setup_controls::kAboutLogo));
   EXPECT_EQ(logo.cx, 105);
   EXPECT_EQ(logo.cy, 100);
-  const Capture about(HandleOf(setup, "Picture1"));
+  const Capture about(HandleOf(setup, setup_controls::kAboutLogo));
   EXPECT_LT(about.Count(GetSysColor(COLOR_BTNFACE)), 105 * 100 / 2);
 }
 
@@ -61,8 +62,8 @@ TEST_F(Pictures, LogosFitTheirButtonAndImagesStretch) {
   CloseHandle(text);
 
   Win32BuiltWindow& main = BuildShown(MainWindowLayout());
-  auto& logo = main.Get<PictureButton>("img");
-  HWND button = HandleOf(main, "img");
+  auto& logo = main.Get(main_controls::kLogo);
+  HWND button = HandleOf(main, main_controls::kLogo);
   const SIZE size = ClientSize(button);  // 64 x 29
 
   ASSERT_TRUE(logo.LoadPicture(Utf8(folder / L"wide.bmp")));
@@ -86,38 +87,38 @@ TEST_F(Pictures, LogosFitTheirButtonAndImagesStretch) {
   EXPECT_EQ(Capture(button).Count(kRed), 0);
 
   Win32BuiltWindow& edit = BuildShown(EditWindowLayout());
-  ASSERT_TRUE(edit.Get<Image>("Image1").LoadPicture(Utf8(folder / L"small.bmp")));
+  ASSERT_TRUE(edit.Get(edit_controls::kLogo).LoadPicture(Utf8(folder / L"small.bmp")));
   Pump();
-  HWND image = HandleOf(edit, "Image1");
+  HWND image = HandleOf(edit, edit_controls::kLogo);
   const SIZE area = ClientSize(image);
   EXPECT_EQ(Capture(image).Count(kRed), area.cx * area.cy);
 }
 
 TEST_F(Pictures, ControlsShowTheirDescribedColours) {
   Win32BuiltWindow& main = BuildShown(MainWindowLayout());
-  main.Get<DropList>("cat_combo").Add("Web");
-  main.Get<DropList>("cat_combo").SetCurrent(0);
-  main.Get<KeywordBox>("Searchstring").SetText("weather");
+  main.Get(main_controls::kCategories).Add("Web");
+  main.Get(main_controls::kCategories).SetCurrent(0);
+  main.Get(main_controls::kKeywords).SetText("weather");
   Pump();
   const Capture strip(main.Handle());
   // The strip's own grey, between the help bar and the bottom edge.
   EXPECT_EQ(strip.At(100, 95), RGB(192, 192, 192));
-  const Capture keywords(HandleOf(main, "Searchstring"));
+  const Capture keywords(HandleOf(main, main_controls::kKeywords));
   EXPECT_GT(keywords.Count(kBlack), keywords.Width() * keywords.Height() / 3);
   EXPECT_GT(keywords.Count(RGB(255, 255, 0)), 0);
-  const Capture category(HandleOf(main, "cat_combo"));
+  const Capture category(HandleOf(main, main_controls::kCategories));
   EXPECT_GT(category.Count(kBlack), category.Width() * category.Height() / 3);
   EXPECT_GT(category.Count(RGB(0, 255, 255)), 0);
 
   Win32BuiltWindow& setup = BuildShown(SetupWindowLayout());
-  auto& list = setup.Get<ColumnList>("E_list");
-  setup.Get<Tabs>("SSTab1").SetCurrent(0);
+  auto& list = setup.Get(setup_controls::kEngineList);
+  setup.Get(setup_controls::kTabs).SetCurrent(0);
   list.SetRowColour({0, 255, 255});
   list.AddRow("1\tWeb\tDuckDuckGo");
   list.SetRowColour({255, 0, 0});
   list.AddRow("2\tWeb\tBing");
   Pump();
-  HWND view = HandleOf(setup, "E_list");
+  HWND view = HandleOf(setup, setup_controls::kEngineList);
   const auto row_rect = [view](int row) {
     RECT rect{};
     rect.left = LVIR_BOUNDS;
@@ -130,9 +131,9 @@ TEST_F(Pictures, ControlsShowTheirDescribedColours) {
   EXPECT_GT(rows.Count(kRed, row_rect(1)), 0);
   EXPECT_GT(rows.Count(kBlack), rows.Width() * rows.Height() / 3);
 
-  setup.Get<Tabs>("SSTab1").SetCurrent(2);
+  setup.Get(setup_controls::kTabs).SetCurrent(2);
   Pump();
-  const Capture version(HandleOf(setup, "Label4"));
+  const Capture version(HandleOf(setup, setup_controls::kVersionText));
   EXPECT_GT(version.Count(kBlack), version.Width() * version.Height() / 2);
   EXPECT_GT(version.Count(RGB(255, 255, 0)), 0);
 }
@@ -163,22 +164,22 @@ int CountOn(const Capture& control, const std::vector<POINT>& points, COLORREF c
 // colour one pixel inside its edge, and only while it has the focus.
 TEST_F(Pictures, FocusedDarkControlsAreOutlinedInTheirTextColour) {
   Win32BuiltWindow& main = BuildShown(MainWindowLayout());
-  main.Get<DropList>("cat_combo").Add("Web");
-  main.Get<DropList>("cat_combo").SetCurrent(0);
-  main.Get<KeywordBox>("Searchstring").SetText("weather");
+  main.Get(main_controls::kCategories).Add("Web");
+  main.Get(main_controls::kCategories).SetCurrent(0);
+  main.Get(main_controls::kKeywords).SetText("weather");
   Win32BuiltWindow& setup = BuildShown(SetupWindowLayout());
-  setup.Get<Tabs>("SSTab1").SetCurrent(0);
+  setup.Get(setup_controls::kTabs).SetCurrent(0);
   struct Case {
     Win32BuiltWindow* window;
-    const char* control;
-    const char* elsewhere;
+    std::string control;
+    std::string elsewhere;
     COLORREF text;
   };
   const Case cases[] = {
-      {&main, "cat_combo", "quit_button", RGB(0, 255, 255)},
-      {&main, "eng_combo", "quit_button", RGB(128, 255, 255)},
-      {&main, "Searchstring", "quit_button", RGB(255, 255, 0)},
-      {&setup, "E_list", "Command4", RGB(0, 255, 255)},
+      {&main, main_controls::kCategories, main_controls::kQuit, RGB(0, 255, 255)},
+      {&main, main_controls::kEngines, main_controls::kQuit, RGB(128, 255, 255)},
+      {&main, main_controls::kKeywords, main_controls::kQuit, RGB(255, 255, 0)},
+      {&setup, setup_controls::kEngineList, setup_controls::kDone, RGB(0, 255, 255)},
   };
   for (const Case& control : cases) {
     SCOPED_TRACE(control.control);
@@ -203,11 +204,11 @@ TEST_F(Pictures, ALongTextShowsItsEnd) {
   Win32BuiltWindow& edit = Build(EditWindowLayout());
   const std::string path =
       "C:\\Program Files\\A folder with a long name\\another one\\logo\\duckduckgo.bmp";
-  edit.Get<TextBox>("pic_path").SetText(path);
+  edit.Get(edit_controls::kLogoPath).SetText(path);
   edit.Frame().Show();
   PumpUntil([&] { return edit.Frame().IsActive(); });
   Pump();
-  HWND box = HandleOf(edit, "pic_path");
+  HWND box = HandleOf(edit, edit_controls::kLogoPath);
   EXPECT_GT(SendMessageW(box, EM_GETFIRSTVISIBLELINE, 0, 0), 0);
   const LRESULT last = SendMessageW(box, EM_POSFROMCHAR, path.size() - 1, 0);
   RECT client{};

@@ -63,6 +63,10 @@ class ToolkitTest : public ::testing::Test {
   HWND HandleOf(BuiltWindow& window, std::string_view control) {
     return Win32Of(window).ControlHandle(control);
   }
+  template <typename W, typename I>
+  HWND HandleOf(BuiltWindow& window, ControlName<W, I> control) {
+    return HandleOf(window, control.text);
+  }
   bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = 3000ms) {
     return test::PumpUntil(toolkit_, done, limit);
   }

@@ -73,16 +73,16 @@ TEST_F(WindowEvents, TheCloseHandlerMayLetItsWindowGo) {
 TEST_F(WindowEvents, RunHandlesEventsUntilAHandlerQuits) {
   Win32BuiltWindow& main = BuildShown(MainWindowLayout());
   int clicks = 0;
-  main.Get<PictureButton>("quit_button").OnClick([&] {
+  main.Get(main_controls::kQuit).OnClick([&] {
     ++clicks;
     toolkit_.Quit();
   });
-  PostMessageW(HandleOf(main, "quit_button"), BM_CLICK, 0, 0);
+  PostMessageW(HandleOf(main, main_controls::kQuit), BM_CLICK, 0, 0);
   EXPECT_EQ(toolkit_.Run(), 0);
   EXPECT_EQ(clicks, 1);
   // Quit ends only the run it was called in.
-  main.Get<PictureButton>("quit_button").OnClick([&] { ++clicks; });
-  PostMessageW(HandleOf(main, "quit_button"), BM_CLICK, 0, 0);
+  main.Get(main_controls::kQuit).OnClick([&] { ++clicks; });
+  PostMessageW(HandleOf(main, main_controls::kQuit), BM_CLICK, 0, 0);
   Pump();
   EXPECT_EQ(clicks, 2);
 }
@@ -100,9 +100,9 @@ TEST_F(WindowEvents, AClickOnADisabledOwnerActivatesTheWindowItOwns) {
   setup.Frame().Show();
   ASSERT_TRUE(PumpUntil([&] { return setup.Frame().IsActive(); }));
   int clicks = 0;
-  main.Get<PictureButton>("search_button").OnClick([&] { ++clicks; });
+  main.Get(main_controls::kSearch).OnClick([&] { ++clicks; });
   reports.clear();
-  Click(Middle(ScreenRect(HandleOf(main, "search_button"))));
+  Click(Middle(ScreenRect(HandleOf(main, main_controls::kSearch))));
   Pump(500ms);
   EXPECT_EQ(clicks, 0);
   EXPECT_TRUE(setup.Frame().IsActive());

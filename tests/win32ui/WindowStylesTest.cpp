@@ -112,14 +112,14 @@ TEST_F(WindowStyles, TheStripGoesOnTopOverTheHiddenWindowsItOwns) {
 TEST_F(WindowStyles, ClosedDropDownBoxesHaveTheirDesignedHeight) {
   struct Case {
     const WindowLayout* layout;
-    const char* control;
+    std::string control;
     int height;
   };
   const Case cases[] = {
-      {&MainWindowLayout(), "cat_combo", 23},
-      {&MainWindowLayout(), "eng_combo", 23},
-      {&MainWindowLayout(), "Searchstring", 24},
-      {&SetupWindowLayout(), "total", 21},
+      {&MainWindowLayout(), main_controls::kCategories, 23},
+      {&MainWindowLayout(), main_controls::kEngines, 23},
+      {&MainWindowLayout(), main_controls::kKeywords, 24},
+      {&SetupWindowLayout(), setup_controls::kStartupBox, 21},
   };
   for (const Case& expected : cases) {
     SCOPED_TRACE(expected.control);
@@ -136,28 +136,31 @@ TEST_F(WindowStyles, ClosedDropDownBoxesHaveTheirDesignedHeight) {
 // page's controls show only while their page is in front.
 TEST_F(WindowStyles, ControlsLiveInTheirContainersAndPages) {
   Win32BuiltWindow& setup = BuildShown(SetupWindowLayout());
-  const auto parent_of = [&](const char* name) { return GetParent(HandleOf(setup, name)); };
-  EXPECT_EQ(parent_of("Option1"), HandleOf(setup, "Frame1"));
-  EXPECT_EQ(parent_of("ontop"), HandleOf(setup, "Frame3"));
-  EXPECT_EQ(parent_of("E_list"), HandleOf(setup, "Mh3dFrame1"));
-  EXPECT_EQ(parent_of("Command4"), setup.Handle());
+  const auto parent_of = [&](setup_controls::Name<> name) {
+    return GetParent(HandleOf(setup, name));
+  };
+  EXPECT_EQ(parent_of(setup_controls::kExplorer), HandleOf(setup, setup_controls::kBrowserFrame));
+  EXPECT_EQ(parent_of(setup_controls::kOnTop), HandleOf(setup, setup_controls::kOptionsFrame));
+  EXPECT_EQ(parent_of(setup_controls::kEngineList), HandleOf(setup, setup_controls::kEnginesPanel));
+  EXPECT_EQ(parent_of(setup_controls::kDone), setup.Handle());
 
   // Option1 lies 420, 315 twips into its frame.
   POINT frame{0, 0};
   POINT option{0, 0};
-  ClientToScreen(HandleOf(setup, "Frame1"), &frame);
-  MapWindowPoints(HandleOf(setup, "Option1"), nullptr, &option, 1);
+  ClientToScreen(HandleOf(setup, setup_controls::kBrowserFrame), &frame);
+  MapWindowPoints(HandleOf(setup, setup_controls::kExplorer), nullptr, &option, 1);
   EXPECT_EQ(option.x - frame.x, 28);
   EXPECT_EQ(option.y - frame.y, 21);
 
-  auto& tabs = setup.Get<Tabs>("SSTab1");
+  auto& tabs = setup.Get(setup_controls::kTabs);
   struct Page {
     int page;
-    const char* shown;
-    const char* hidden;
+    setup_controls::Name<> shown;
+    setup_controls::Name<> hidden;
   };
-  for (const Page& page :
-       {Page{0, "E_list", "Frame1"}, Page{1, "Check1", "Picture1"}, Page{2, "Label4", "total"}}) {
+  for (const Page& page : {Page{0, setup_controls::kEngineList, setup_controls::kBrowserFrame},
+                           Page{1, setup_controls::kUnused1, setup_controls::kAboutLogo},
+                           Page{2, setup_controls::kVersionText, setup_controls::kStartupBox}}) {
     tabs.SetCurrent(page.page);
     EXPECT_TRUE(IsWindowVisible(HandleOf(setup, page.shown))) << page.shown;
     EXPECT_FALSE(IsWindowVisible(HandleOf(setup, page.hidden))) << page.hidden;
@@ -165,8 +168,8 @@ TEST_F(WindowStyles, ControlsLiveInTheirContainersAndPages) {
   // A page control is placed from the tab control's corner, tab row included.
   POINT tab_corner{0, 0};
   POINT picture{0, 0};
-  ClientToScreen(HandleOf(setup, "SSTab1"), &tab_corner);
-  MapWindowPoints(HandleOf(setup, "Picture2"), nullptr, &picture, 1);
+  ClientToScreen(HandleOf(setup, setup_controls::kTabs), &tab_corner);
+  MapWindowPoints(HandleOf(setup, setup_controls::kBanner), nullptr, &picture, 1);
   EXPECT_EQ(picture.x - tab_corner.x, 7);
   EXPECT_EQ(picture.y - tab_corner.y, 42);
 }

@@ -26,33 +26,34 @@ ui::Toolkit* running = nullptr;
 
 void CALLBACK QuitNow(HWND, UINT, UINT_PTR, DWORD) { running->Quit(); }
 
-void ShowHover(BuiltWindow& window, const char* help_bar) {
-  auto& bar = window.Get<Label>(help_bar);
+template <typename W>
+void ShowHover(BuiltWindow& window, ControlName<W, Label> help_bar) {
+  auto& bar = window.Get(help_bar);
   window.OnHover([&bar](const std::string& name) { bar.SetText(name); });
 }
 
 void FillMain(BuiltWindow& main, const std::string& logo) {
-  auto& categories = main.Get<DropList>("cat_combo");
+  auto& categories = main.Get(main_controls::kCategories);
   for (const char* category : {"Web", "News", "Reference", "Shopping"}) categories.Add(category);
   categories.SetCurrent(3);
-  auto& engines = main.Get<DropList>("eng_combo");
+  auto& engines = main.Get(main_controls::kEngines);
   for (const char* engine : {"DuckDuckGo", "Bing", "Startpage"}) engines.Add(engine);
   engines.SetCurrent(1);
-  auto& keywords = main.Get<KeywordBox>("Searchstring");
+  auto& keywords = main.Get(main_controls::kKeywords);
   keywords.SetItems({"weather", "train times"});
   keywords.SetText("weather");
-  if (!logo.empty()) main.Get<PictureButton>("img").LoadPicture(logo);
-  main.Get<Label>("Label2").SetText("Search Now!");
+  if (!logo.empty()) main.Get(main_controls::kLogo).LoadPicture(logo);
+  main.Get(main_controls::kHelpBar).SetText(MainWindowLayout().Find(main_controls::kSearch)->help);
   Window& frame = main.Frame();
   frame.SetOuterSize(213, 121);
   frame.MoveTo({100, 10});
-  ShowHover(main, "Label2");
+  ShowHover(main, main_controls::kHelpBar);
   frame.Show();
 }
 
 void FillSetup(BuiltWindow& setup, int tab) {
-  setup.Get<Tabs>("SSTab1").SetCurrent(tab);
-  auto& list = setup.Get<ColumnList>("E_list");
+  setup.Get(setup_controls::kTabs).SetCurrent(tab);
+  auto& list = setup.Get(setup_controls::kEngineList);
   const char* rows[] = {"1\tWeb\tDuckDuckGo", "2\tWeb\tBing", "3\tWeb\tStartpage",
                         "4\tReference\tWikipedia", "5\tNews\tBing News"};
   for (const char* row : rows) {
@@ -60,29 +61,30 @@ void FillSetup(BuiltWindow& setup, int tab) {
     list.AddRow(row);
   }
   list.SelectRow(0);
-  auto& startup = setup.Get<ChoiceBox>("total");
+  auto& startup = setup.Get(setup_controls::kStartupBox);
   for (const char* number : {"1", "2", "3", "4", "5"}) startup.Add(number);
   startup.SetText("1");
-  setup.Get<Label>("Label2").SetText("Click Entry to Select, Click Header to Sort");
-  ShowHover(setup, "Label2");
+  setup.Get(setup_controls::kHelpBar)
+      .SetText(SetupWindowLayout().Find(setup_controls::kEngineList)->help);
+  ShowHover(setup, setup_controls::kHelpBar);
   setup.Frame().Show();
 }
 
 void FillEditor(BuiltWindow& edit, const std::string& logo) {
   edit.Frame().SetCaption("Edit an entry");
-  const std::pair<const char*, const char*> fields[] = {
-      {"Text1", "DuckDuckGo"},
-      {"Text2", "Web"},
-      {"h_address", "https://duckduckgo.com/"},
-      {"a_address", "https://duckduckgo.com/settings"},
-      {"prefix_spec", "https://duckduckgo.com/?q="},
-      {"suffix_spec", ""},
-      {"pic_path", "\\logo\\duckduckgo.bmp"},
+  const std::pair<edit_controls::Name<TextBox>, const char*> fields[] = {
+      {edit_controls::kName, "DuckDuckGo"},
+      {edit_controls::kCategory, "Web"},
+      {edit_controls::kHome, "https://duckduckgo.com/"},
+      {edit_controls::kAdvanced, "https://duckduckgo.com/settings"},
+      {edit_controls::kPrefix, "https://duckduckgo.com/?q="},
+      {edit_controls::kSuffix, ""},
+      {edit_controls::kLogoPath, "\\logo\\duckduckgo.bmp"},
   };
-  for (const auto& [name, text] : fields) edit.Get<TextBox>(name).SetText(text);
-  if (!logo.empty()) edit.Get<Image>("Image1").LoadPicture(logo);
-  edit.Get<Label>("Label3").SetText("Engine Name");
-  ShowHover(edit, "Label3");
+  for (const auto& [name, text] : fields) edit.Get(name).SetText(text);
+  if (!logo.empty()) edit.Get(edit_controls::kLogo).LoadPicture(logo);
+  edit.Get(edit_controls::kHelpBar).SetText(EditWindowLayout().Find(edit_controls::kName)->help);
+  ShowHover(edit, edit_controls::kHelpBar);
   edit.Frame().Show();
 }
 
