@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -348,9 +349,24 @@ class FakeToolkit : public ui::Toolkit {
   FileDialog& Files() override { return files_; }
   int Run() override { return 0; }
   void Quit() override { ++quits; }
+  // Kept until RunPosted; from any thread.
+  void Post(std::function<void()> task) override {
+    std::lock_guard<std::mutex> lock(posted_mutex_);
+    posted_.push_back(std::move(task));
+  }
 
   // What the event loop does once the handler on the stack has returned.
   void Flush() { disposed_.clear(); }
+  // What the event loop does with the tasks posted so far; how many it ran.
+  int RunPosted() {
+    std::vector<std::function<void()>> due;
+    {
+      std::lock_guard<std::mutex> lock(posted_mutex_);
+      due.swap(posted_);
+    }
+    for (const auto& task : due) task();
+    return static_cast<int>(due.size());
+  }
 
   // The built windows that still exist, by their description's name.
   FakeWindow* Window(const std::string& name) const;
@@ -377,6 +393,8 @@ class FakeToolkit : public ui::Toolkit {
   std::vector<std::unique_ptr<ui::BuiltWindow>> disposed_;
   FakeWindow* active_ = nullptr;
   std::function<void(ui::Window*)> on_active_;
+  std::mutex posted_mutex_;
+  std::vector<std::function<void()>> posted_;
 };
 
 }  // namespace fendrel::testing

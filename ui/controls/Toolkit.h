@@ -87,6 +87,11 @@ class Toolkit {
 
   virtual int Run() = 0;  // the event loop, until Quit
   virtual void Quit() = 0;
+
+  // Runs `task` soon on the toolkit's own thread, from the event loop or
+  // from a message box's; callable from any thread. Tasks still waiting when
+  // the toolkit goes are dropped.
+  virtual void Post(std::function<void()> task) = 0;
 };
 
 }  // namespace fendrel::ui

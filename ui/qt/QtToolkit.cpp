@@ -106,6 +106,11 @@ int QtToolkit::Run() { return QApplication::exec(); }
 
 void QtToolkit::Quit() { QCoreApplication::quit(); }
 
+// Queued on the toolkit object: a task still waiting when it goes is dropped.
+void QtToolkit::Post(std::function<void()> task) {
+  QMetaObject::invokeMethod(this, std::move(task), Qt::QueuedConnection);
+}
+
 void QtToolkit::FocusWindowChanged(QWindow* focus) {
   // Nothing to tell once the windows are gone (the logic may be gone too).
   if (windows_.empty() || !on_active_) return;

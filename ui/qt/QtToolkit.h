@@ -31,6 +31,7 @@ class QtToolkit : public QObject, public ui::Toolkit {
   FileDialog& Files() override { return files_; }
   int Run() override;
   void Quit() override;
+  void Post(std::function<void()> task) override;
 
   // The run ends by itself after the first paint of the main strip, without
   // its close routine: for start-up measurements and robustness runs.

@@ -16,6 +16,8 @@ namespace {
 const char kGoneWindow = 0;
 
 constexpr UINT_PTR kEndAfterPaintTimer = 1;
+constexpr UINT kRunPosted = WM_APP + 1;
+constexpr UINT_PTR kOwnerSubclass = 1;
 
 BOOL CALLBACK AddMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM areas_pointer) {
   auto& areas = *reinterpret_cast<std::vector<std::pair<bool, PixelRect>>*>(areas_pointer);
@@ -41,13 +43,43 @@ Win32Toolkit::Win32Toolkit()
   // Tool dialogs are owned from the start, so they never show in the task bar.
   dialog_owner_ = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
                                   GetModuleHandleW(nullptr), nullptr);
+  // Posted tasks reach it through any message loop, a message box's too.
+  SetWindowSubclass(dialog_owner_, &OwnerMessages, kOwnerSubclass,
+                    reinterpret_cast<DWORD_PTR>(this));
 }
 
 Win32Toolkit::~Win32Toolkit() {
   // Windows still going may change the active window; nobody is told now.
   on_active_changed_ = nullptr;
   disposed_.clear();
+  RemoveWindowSubclass(dialog_owner_, &OwnerMessages, kOwnerSubclass);
   DestroyWindow(dialog_owner_);
+}
+
+void Win32Toolkit::Post(std::function<void()> task) {
+  {
+    std::lock_guard<std::mutex> lock(posted_mutex_);
+    posted_.push_back(std::move(task));
+  }
+  PostMessageW(dialog_owner_, kRunPosted, 0, 0);
+}
+
+void Win32Toolkit::RunPosted() {
+  std::vector<std::function<void()>> due;
+  {
+    std::lock_guard<std::mutex> lock(posted_mutex_);
+    due.swap(posted_);
+  }
+  for (const std::function<void()>& task : due) task();
+}
+
+LRESULT CALLBACK Win32Toolkit::OwnerMessages(HWND window, UINT message, WPARAM wparam,
+                                             LPARAM lparam, UINT_PTR, DWORD_PTR toolkit) {
+  if (message == kRunPosted) {
+    reinterpret_cast<Win32Toolkit*>(toolkit)->RunPosted();
+    return 0;
+  }
+  return DefSubclassProc(window, message, wparam, lparam);
 }
 
 std::unique_ptr<BuiltWindow> Win32Toolkit::Build(const WindowLayout& layout) {

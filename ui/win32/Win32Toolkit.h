@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "ui/controls/Toolkit.h"
@@ -33,6 +34,7 @@ class Win32Toolkit : public Toolkit {
   FileDialog& Files() override;
   int Run() override;
   void Quit() override;
+  void Post(std::function<void()> task) override;
 
   // Handles the messages waiting now as Run would, then returns.
   void ProcessWaiting();
@@ -53,6 +55,9 @@ class Win32Toolkit : public Toolkit {
   Win32BuiltWindow* BuiltWindowOf(HWND window) const;
   void ReportActive(const void* identity, Window* window);
   void DestroyDisposed();
+  void RunPosted();
+  static LRESULT CALLBACK OwnerMessages(HWND window, UINT message, WPARAM wparam, LPARAM lparam,
+                                        UINT_PTR id, DWORD_PTR toolkit);
 
   HWND dialog_owner_ = nullptr;
   std::vector<Win32BuiltWindow*> windows_;
@@ -63,6 +68,8 @@ class Win32Toolkit : public Toolkit {
   bool reported_any_ = false;
   bool quitting_ = false;
   bool end_after_first_paint_ = false;
+  std::mutex posted_mutex_;
+  std::vector<std::function<void()>> posted_;
   std::unique_ptr<Win32UserPrompt> prompt_;
   std::unique_ptr<Win32FileDialog> files_;
 };
