@@ -164,7 +164,7 @@ class Window {
   virtual bool IsVisible() const = 0;
   virtual void SetEnabled(bool enabled) = 0;
   virtual bool IsEnabled() const = 0;
-  virtual void Activate() = 0;  // raised and given the focus
+  virtual void Activate() = 0;  // restored if minimized, raised and given the focus
   virtual bool IsActive() const = 0;
   virtual void SetCaption(const std::string& caption) = 0;
   virtual std::string Caption() const = 0;

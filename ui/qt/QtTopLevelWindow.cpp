@@ -92,6 +92,7 @@ void QtTopLevelWindow::Activate() {
   // the focus already is reported here, so its activation still counts.
   const bool had_focus =
       windowHandle() != nullptr && QGuiApplication::focusWindow() == windowHandle();
+  if (isMinimized()) showNormal();
   raise();
   activateWindow();
   if (had_focus && toolkit_) toolkit_->FocusWindowChanged(windowHandle());
