@@ -41,6 +41,22 @@ EditWindow& WindowSet::Edit() {
 
 bool WindowSet::HasEdit() const { return edit_ && !edit_->Frame().IsGone(); }
 
+void WindowSet::BringForward() {
+  if (!main_ || main_->HasShutDown()) return;
+  ui::Window& strip = main_->Frame();
+  // Not shown yet: it comes up active by itself.
+  if (!strip.IsVisible()) return;
+  strip.Activate();
+  if (strip.IsEnabled()) return;
+  for (ui::Window* over : {HasEdit() ? &edit_->Frame() : nullptr,
+                           HasSetup() ? &setup_->Frame() : nullptr}) {
+    if (over != nullptr && over->IsVisible() && over->IsEnabled()) {
+      over->Activate();
+      return;
+    }
+  }
+}
+
 void WindowSet::DestroySetup() {
   if (!setup_) return;
   tracker_.Unregister(setup_->Frame());

@@ -41,6 +41,11 @@ class WindowSet : public SetupControls {
   EditWindow& Edit();
   bool HasEdit() const;
 
+  // A later start asked for the program: the strip comes forward, restored
+  // if minimized, and over it the window it waits on, if any. What the
+  // activation does is what any activation does.
+  void BringForward();
+
   // After a system close command: the window goes once its handler has
   // returned; the next need creates it anew.
   void DestroySetup();
