@@ -7,6 +7,7 @@
 //   probe wait CAPTION [SECONDS]      a visible window with that caption
 //   probe gone CAPTION [SECONDS]      no visible window with that caption
 //   probe dump CAPTION                the window and all its controls
+//   probe foreground                  the foreground window's caption and rect
 //   probe state                       what the user sees of the program as a whole:
 //       active=main|setup|edit|box|none  the foreground window (box: any other of the program's)
 //       focus=NAME                       the control with the keyboard focus there (in a box:
@@ -525,6 +526,17 @@ int wmain(int argc, wchar_t** argv) {
     }
   } else if (command == L"state") {
     status = State();
+  } else if (command == L"foreground") {
+    // Which of several programs' windows of one caption is in front.
+    HWND window = GetForegroundWindow();
+    RECT place{};
+    status = window != nullptr && GetWindowRect(window, &place) ? 0 : 1;
+    if (status == 0) {
+      Put("window", "caption", TextOf(window));
+      Put("window", "rect", std::to_string(place.left) + " " + std::to_string(place.top) + " " +
+                                std::to_string(place.right - place.left) + " " +
+                                std::to_string(place.bottom - place.top));
+    }
   } else if (command == L"dump" && argc > 2) {
     status = Dump(caption);
   } else if (command == L"click" && argc > 3) {
