@@ -1,5 +1,8 @@
 #include "tests/controls/ToolkitConformance.h"
 
+#include <thread>
+#include <vector>
+
 #include "ui/edit/EditLayout.h"
 #include "ui/main/MainLayout.h"
 #include "ui/setup/SetupLayout.h"
@@ -485,6 +488,29 @@ TEST_P(ToolkitConformance, AMinimizedWindowReportsItsNormalPlace) {
   frame.Activate();
   Settle();
   EXPECT_EQ(frame.OuterRect(), (PixelRect{120, 80, 213, 121}));
+}
+
+// Tasks posted from another thread run on the toolkit's own, in the order
+// they were posted, once it handles what is waiting.
+TEST_P(ToolkitConformance, PostedTasksRunInOrderOnTheToolkitsThread) {
+  BuiltWindow& main = Build(MainWindowLayout());
+  main.Frame().Show();
+  Settle();
+  const std::thread::id own = std::this_thread::get_id();
+  std::vector<int> ran;
+  std::vector<std::thread::id> threads;
+  std::thread poster([&] {
+    for (int task = 1; task <= 3; ++task) {
+      toolkit().Post([&ran, &threads, task] {
+        ran.push_back(task);
+        threads.push_back(std::this_thread::get_id());
+      });
+    }
+  });
+  poster.join();
+  Settle();
+  EXPECT_EQ(ran, (std::vector<int>{1, 2, 3}));
+  for (const std::thread::id thread : threads) EXPECT_EQ(thread, own);
 }
 
 // The windows a window owns, shown or hidden, follow its on-top state, and

@@ -24,7 +24,11 @@ ui::conformance::ToolkitHarness FakeHarness() {
   return {
       "fake",
       [] { return std::make_unique<FakeToolkit>(Prompt(), Files()); },
-      [](ui::Toolkit& toolkit) { dynamic_cast<FakeToolkit&>(toolkit).Flush(); },
+      [](ui::Toolkit& toolkit) {
+        auto& fake = dynamic_cast<FakeToolkit&>(toolkit);
+        fake.Flush();
+        fake.RunPosted();
+      },
       [](ui::Toolkit&, ui::BuiltWindow& window, const std::string& button) {
         dynamic_cast<FakeButton&>(*window.Find(button)).UserClick();
       },
