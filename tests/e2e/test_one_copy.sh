@@ -20,8 +20,8 @@ second_start() {
   shown=${2-$(windows_named Fendrel | sort)}
   (cd "$1" && exec env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 ./fendrel >>"$E2E_WORK/second.log" 2>&1) &
   pid=$!
-  E2E_PIDS+=("$pid")
-  _wait_gone_pid "$pid" 20 || fail "the second start from $1 did not end"
+  own_process "$pid"
+  wait_gone "$pid" 20 || fail "the second start from $1 did not end"
   wait "$pid" || status=$?
   check_eq 0 "$status" "exit status of the second start"
   check_eq "$before" "$(file_mark "$1")" "the settings file after the second start"
@@ -90,7 +90,7 @@ shot side-by-side
 second_start "$B"
 in_front "$STRIP_B" "the strip of the second folder"
 click_control "$STRIP_B" quit_button
-_wait_gone_pid "$SECOND_PID" 10 || fail "the copy in the second folder did not end"
+wait_gone "$SECOND_PID" 10 || fail "the copy in the second folder did not end"
 
 # The first copy saves its change at its quit.
 APP_PID=$FIRST_PID

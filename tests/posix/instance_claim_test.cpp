@@ -26,7 +26,7 @@ namespace fendrel::platform {
 namespace {
 
 using Outcome = InstanceClaim::Outcome;
-using test::TempDir;
+using TempDir = testing::TempFolder;
 
 // The holder program, talked to through its standard input and output.
 class Holder {

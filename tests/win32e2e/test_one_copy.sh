@@ -5,7 +5,7 @@
 # file; the first copy's change is saved at its quit. Copies in two folders
 # run side by side, and a killed copy blocks no later start.
 source "$(dirname "$0")/lib.sh"
-start_wm
+start_openbox
 install_navigator "$W32_WORK/Navigator"
 
 # The file's bytes and its time of change, to the nanosecond.
@@ -22,7 +22,7 @@ second_start() {
   shown=${2-$(strips)}
   (cd "$1" && exec "$WINE" ./Fendrel.exe >>"$W32_WORK/second.log" 2>&1 </dev/null) &
   pid=$!
-  W32_PIDS+=("$pid")
+  own_process "$pid"
   wait_until 30 _dead "$pid" || fail "the second start from $1 did not end"
   wait "$pid" || status=$?
   check_eq 0 "$status" "exit status of the second start"
@@ -77,7 +77,7 @@ B=$W32_WORK/b
 make_app "$B"
 (cd "$B" && exec "$WINE" ./Fendrel.exe >>"$W32_WORK/fendrel-b.log" 2>&1 </dev/null) &
 SECOND_PID=$!
-W32_PIDS+=("$SECOND_PID")
+own_process "$SECOND_PID"
 _two_strips() { [ "$(strips | wc -l)" = 2 ]; }
 wait_until 30 _two_strips || fail "the copy in the second folder did not show"
 STRIP_B=$(strips | grep -vx "$STRIP_A")
