@@ -138,7 +138,7 @@ TEST_F(CalledForward, TheWindowTheStripWaitsOnComesForward) {
 // A call that arrives once the strip has saved and ended shows nothing.
 TEST_F(CalledForward, ACallAfterTheEndShowsNothing) {
   StartHolding();
-  ASSERT_TRUE(Button("quit_button").UserClick());
+  ASSERT_TRUE(Button(main_controls::kQuit).UserClick());
   ASSERT_EQ(toolkit.quits, 1);
   const std::string saved = folder.ReadIni();
   toolkit.UserLeaves();
