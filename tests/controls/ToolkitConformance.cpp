@@ -487,6 +487,7 @@ TEST_P(ToolkitConformance, AMinimizedWindowReportsItsNormalPlace) {
   EXPECT_EQ(frame.OuterRect(), (PixelRect{120, 80, 213, 121}));
   frame.Activate();
   Settle();
+  EXPECT_FALSE(GetParam().minimized(toolkit(), frame));
   EXPECT_EQ(frame.OuterRect(), (PixelRect{120, 80, 213, 121}));
 }
 

@@ -27,6 +27,8 @@ struct ToolkitHarness {
   // list showed that line as its selection and then closed.
   std::function<bool(Toolkit&, BuiltWindow&, const std::string& list, int passed_over)>
       dismiss_list;
+  // True while a window is minimized, as its frame shows it.
+  std::function<bool(Toolkit&, Window&)> minimized;
 };
 
 // The same cases for every toolkit: instantiate with

@@ -41,6 +41,9 @@ ui::conformance::ToolkitHarness FakeHarness() {
         dynamic_cast<FakeDropList&>(*window.Find(list)).UserDismiss(passed_over);
         return true;
       },
+      [](ui::Toolkit&, ui::Window& window) {
+        return dynamic_cast<FakeWindow&>(window).IsMinimized();
+      },
   };
 }
 

@@ -44,6 +44,7 @@ ui::conformance::ToolkitHarness QtHarness() {
         QTest::keyClick(view, Qt::Key_Escape);
         return QTest::qWaitFor([&] { return !view->isVisible(); }) && passed;
       },
+      [](ui::Toolkit&, ui::Window& window) { return WidgetOf(window).isMinimized(); },
   };
 }
 

@@ -38,6 +38,9 @@ conformance::ToolkitHarness Win32Harness() {
         PressKey(VK_ESCAPE);
         return PumpUntil(win32, [combo] { return !ListOpen(combo); }) && passed;
       },
+      [](Toolkit&, Window& window) {
+        return IsIconic(dynamic_cast<TopLevelWindow&>(window).Handle()) != FALSE;
+      },
   };
 }
 
