@@ -225,3 +225,16 @@ make_catalogue() {
     printf 'pre=http://127.0.0.1:9/%d/?q=\nsuf=\npic=\\logo\\google.bmp\n' "$n"
   done
 }
+
+# search_new_york: on a strip started from four.ini with the recording
+# browser, a search for "new york" reaches the browser and heads the
+# remembered keywords.
+search_new_york() {
+  click_control "$MAIN" Searchstring
+  type_text "new york"
+  press Return
+  wait_until 10 grep -q "search?q=new+york" "$E2E_WORK/browser-starts.log" ||
+    fail "the search did not reach the browser"
+  lists "Reference|Web" Web "Atlas|Beacon" Atlas "new york|older search"
+  expect_state main/Searchstring main
+}

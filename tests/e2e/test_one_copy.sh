@@ -56,13 +56,7 @@ lists "Reference|Web" Web "Atlas|Beacon" Atlas "older search"
 expect_state main/Searchstring main
 
 # A change the first copy saves at its quit.
-click_control "$MAIN" Searchstring
-type_text "new york"
-press Return
-wait_until 10 grep -q "search?q=new+york" "$E2E_WORK/browser-starts.log" ||
-  fail "the search did not reach the browser"
-lists "Reference|Web" Web "Atlas|Beacon" Atlas "new york|older search"
-expect_state main/Searchstring main
+search_new_york
 
 if under_wm; then
   xdotool windowminimize "$MAIN"

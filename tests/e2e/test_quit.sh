@@ -20,13 +20,7 @@ run_and_end() {  # DIR HOW
   lists "Reference|Web" Web "Atlas|Beacon" Atlas "older search"
   expect_state main/Searchstring main
   at_asked_place
-  click_control "$MAIN" Searchstring
-  type_text "new york"
-  press Return
-  wait_until 10 grep -q "search?q=new+york" "$E2E_WORK/browser-starts.log" ||
-    fail "the search did not reach the browser"
-  lists "Reference|Web" Web "Atlas|Beacon" Atlas "new york|older search"
-  expect_state main/Searchstring main
+  search_new_york
   case $2 in
     button) click_control "$MAIN" quit_button ;;
     close) close_window "$MAIN" ;;
