@@ -347,6 +347,8 @@ void FakeWindow::SetOuterSize(int width, int height) {
   height_ = height;
 }
 
+double FakeWindow::DpiScale() const { return toolkit_.dpi_scale; }
+
 ui::PixelRect FakeWindow::OuterRect() const { return {place_.x, place_.y, width_, height_}; }
 
 void FakeWindow::UserClose() {

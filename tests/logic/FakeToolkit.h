@@ -285,6 +285,7 @@ class FakeWindow : public ui::BuiltWindow, public ui::Window {
   ui::PixelPoint Position() const override { return place_; }
   void SetOuterSize(int width, int height) override;
   ui::PixelRect OuterRect() const override;
+  double DpiScale() const override;
   void SetOwner(ui::Window* owner) override;
   bool IsGone() const override { return gone_; }
   void OnCloseCommand(std::function<void()> handler) override { on_close_ = std::move(handler); }
@@ -380,6 +381,8 @@ class FakeToolkit : public ui::Toolkit {
   void UserLeaves();
 
   std::vector<ui::PixelRect> screens{{0, 0, 1024, 768}};
+  // The screen's pixels per designed pixel, as on a screen of 144 dots per inch for 1.5.
+  double dpi_scale = 1.0;
   int quits = 0;
 
  private:

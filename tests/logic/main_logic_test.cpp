@@ -152,6 +152,44 @@ TEST_F(MainLogic, PlacementFollowsTheSettingsAndStaysReachable) {
   }
 }
 
+// The file keeps the place in twips: on a screen of 144 or 192 dots per inch
+// a pixel is 10 or 7.5 of them, and a place saved there comes back to the pixel.
+TEST_F(MainLogic, PlacesAreTwipsAtEveryScale) {
+  const struct {
+    double scale;
+    ui::PixelPoint place;
+    const char* saved;
+    ui::PixelPoint read_back;
+  } rows[] = {
+      {1.0, {201, 103}, "left=3015\r\ntop=1545\r\n", {201, 103}},
+      {1.5, {201, 103}, "left=2010\r\ntop=1030\r\n", {201, 103}},
+      {2.0, {201, 103}, "left=1508\r\ntop=773\r\n", {201, 103}},
+      {2.0, {-3, 0}, "left=-23\r\ntop=0\r\n", {-3, 0}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.scale);
+    FixtureFolder own;
+    own.WriteIni(ContentWith(NumberedEntries(1)));
+    std::string saved;
+    for (int run = 0; run < 2; ++run) {
+      ProgramRecord own_record;
+      ScriptedServices own_services(own_record);
+      FakeToolkit kit(own_services.prompt, own_services.files);
+      kit.dpi_scale = row.scale;
+      kit.screens = {{-100, 0, 2048, 1536}};
+      own_record.ProgramDir = own.Path();
+      WindowSet windows(own_record, kit, own_services.Get());
+      windows.Main().Start(*registry);
+      FakeWindow& main = *kit.Window("main");
+      if (run == 1) EXPECT_EQ(main.Position(), row.read_back);
+      main.MoveTo(row.place);
+      main.UserClose();
+      saved = own.ReadIni();
+    }
+    EXPECT_NE(saved.find(row.saved), std::string::npos) << saved;
+  }
+}
+
 // The strip comes up whole, help bar included, at the height the activation
 // gives it; a place where all of it shows is kept to the pixel.
 TEST_F(MainLogic, AFarOrHalfHiddenPlaceBringsTheWholeStripOnTheScreen) {

@@ -172,10 +172,15 @@ class Window {
   // follow, and so do the windows they own.
   virtual void SetOnTop(bool on_top) = 0;
   virtual bool OnTop() const = 0;
+  // Places on the screen in its pixels; a size as designed, in pixels of 15
+  // twips, which the toolkit scales with the window's dots per inch.
   virtual void MoveTo(PixelPoint place) = 0;
   virtual PixelPoint Position() const = 0;
   virtual void SetOuterSize(int width, int height) = 0;
   virtual PixelRect OuterRect() const = 0;
+  // The screen's pixels per designed pixel where the window is: its dots per
+  // inch over 96, or 1 where the toolkit's own pixels scale already.
+  virtual double DpiScale() const { return 1.0; }
   // Stays above `owner`, out of the task bar, and on top while `owner` is.
   // The owner's destruction (its disposal, once the handler that let it go
   // has returned) destroys this window with it, shown or hidden, and the

@@ -1,5 +1,7 @@
 #include "ui/main/MainWindow.h"
 
+#include <cmath>
+
 #include "app/AddressOpener.h"
 #include "app/ProgramRecord.h"
 #include "app/Settings.h"
@@ -50,13 +52,19 @@ void MainWindow::Start(platform::Registry& registry) {
   ui::Window& frame = Frame();
   frame.SetOnTop(record_.AlwaysOnTop == 1);
   frame.SetOuterSize(kOuterWidth, kStartHeight);
-  frame.MoveTo({ui::TwipsToPixels(record_.WindowLeft, ui::kPlacementFactor),
-                ui::TwipsToPixels(record_.WindowTop, ui::kPlacementFactor)});
+  // The place is kept in twips: at other than 96 dots per inch a pixel is
+  // fewer of them.
+  const double scale = frame.DpiScale();
+  frame.MoveTo({ui::TwipsToPixels(record_.WindowLeft, ui::kPlacementFactor * scale),
+                ui::TwipsToPixels(record_.WindowTop, ui::kPlacementFactor * scale)});
   frame.Show();
   // A place on a screen that is gone, or half off one, would leave part of
   // the strip out of reach; its size is the one the activation gives it.
   const ui::PixelPoint reachable = ui::KeepOnScreen(
-      frame.Position(), {0, 0, kOuterWidth, OuterHeight()}, windows_.Kit().ScreenAreas());
+      frame.Position(),
+      {0, 0, static_cast<int>(std::lround(kOuterWidth * scale)),
+       static_cast<int>(std::lround(OuterHeight() * scale))},
+      windows_.Kit().ScreenAreas());
   if (!(reachable == frame.Position())) frame.MoveTo(reachable);
 
   // Said at once, before the user puts work into a run that cannot be saved.
@@ -212,8 +220,9 @@ void MainWindow::Shutdown() {
   shut_down_ = true;
 
   const ui::PixelPoint place = Frame().Position();
-  const WindowEdgesTwips edges{static_cast<long>(place.x) * ui::kTwipsPerPixel,
-                               static_cast<long>(place.y) * ui::kTwipsPerPixel};
+  const double twips_per_pixel = ui::kTwipsPerPixel / Frame().DpiScale();
+  const WindowEdgesTwips edges{std::lround(place.x * twips_per_pixel),
+                               std::lround(place.y * twips_per_pixel)};
   UserPrompt& prompt = windows_.Svc().prompt;
   SaveOutcome outcome = SaveSettings(record_, windows_, edges, prompt);
   while (!outcome.ok) {
