@@ -34,6 +34,13 @@ class ChildControl {
   virtual void Command(int /*code*/) {}
   virtual bool Notify(NMHDR& /*header*/, LRESULT& /*result*/) { return false; }
   virtual bool DrawItem(const DRAWITEMSTRUCT& /*item*/) { return false; }
+  // The window is drawn at other dots per inch now (moved to another
+  // monitor): the control takes its place and font there.
+  virtual void Rescale(const RECT& place, HFONT font, int /*dpi*/) {
+    SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    SetWindowPos(Handle(), nullptr, place.left, place.top, place.right - place.left,
+                 place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  }
 
   ControlColours colours;
 };

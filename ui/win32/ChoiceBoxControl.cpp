@@ -50,4 +50,8 @@ void ChoiceBoxControl::Command(int code) {
   if (on_choice_) on_choice_();
 }
 
+void ChoiceBoxControl::Rescale(const RECT& place, HFONT font, int dpi) {
+  RescaleComboBox(window_, place, font, kListLines, dpi);
+}
+
 }  // namespace fendrel::ui::win32

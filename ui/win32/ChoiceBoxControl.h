@@ -12,6 +12,7 @@ namespace fendrel::ui::win32 {
 class ChoiceBoxControl : public WindowControl<ChoiceBox> {
  public:
   static std::unique_ptr<ChoiceBoxControl> Create(const ControlSite& site);
+  void Rescale(const RECT& place, HFONT font, int dpi) override;
 
   void Clear() override;
   void Add(const std::string& line) override;

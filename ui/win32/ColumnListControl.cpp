@@ -43,6 +43,13 @@ std::vector<int> ColumnWidths(int total, const std::vector<int>& ratios, int col
   return widths;
 }
 
+// The width the rows have beside a vertical scroll bar.
+int RowWidth(HWND list, int dpi) {
+  RECT client{};
+  GetClientRect(list, &client);
+  return client.right - MetricForDpi(SM_CXVSCROLL, dpi);
+}
+
 }  // namespace
 
 std::unique_ptr<ColumnListControl> ColumnListControl::Create(const ControlSite& site) {
@@ -53,10 +60,7 @@ std::unique_ptr<ColumnListControl> ColumnListControl::Create(const ControlSite& 
   SendMessageW(window, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT, LVS_EX_FULLROWSELECT);
 
   const int columns = static_cast<int>(site.layout->items.size());
-  RECT client{};
-  GetClientRect(window, &client);
-  const std::vector<int> widths =
-      ColumnWidths(client.right - GetSystemMetrics(SM_CXVSCROLL), site.layout->ratios, columns);
+  const std::vector<int> widths = ColumnWidths(RowWidth(window, site.dpi), site.layout->ratios, columns);
   for (int i = 0; i < columns; ++i) {
     std::wstring header = Widen(site.layout->items[static_cast<std::size_t>(i)]);
     LVCOLUMNW column{};
@@ -75,7 +79,17 @@ std::unique_ptr<ColumnListControl> ColumnListControl::Create(const ControlSite& 
   if (site.layout->foreground) {
     SendMessageW(window, LVM_SETTEXTCOLOR, 0, ColourRef(*site.layout->foreground));
   }
-  return std::unique_ptr<ColumnListControl>(new ColumnListControl(window, columns));
+  return std::unique_ptr<ColumnListControl>(
+      new ColumnListControl(window, columns, site.layout->ratios));
+}
+
+void ColumnListControl::Rescale(const RECT& place, HFONT font, int dpi) {
+  WindowControl::Rescale(place, font, dpi);
+  const std::vector<int> widths = ColumnWidths(RowWidth(window_, dpi), ratios_, columns_);
+  for (int i = 0; i < columns_; ++i) {
+    SendMessageW(window_, LVM_SETCOLUMNWIDTH, static_cast<WPARAM>(i),
+                 MAKELPARAM(widths[static_cast<std::size_t>(i)], 0));
+  }
 }
 
 void ColumnListControl::Clear() {

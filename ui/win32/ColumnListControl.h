@@ -40,9 +40,11 @@ class ColumnListControl : public WindowControl<ColumnList> {
   }
 
   bool Notify(NMHDR& header, LRESULT& result) override;
+  void Rescale(const RECT& place, HFONT font, int dpi) override;
 
  private:
-  ColumnListControl(HWND window, int columns) : WindowControl(window), columns_(columns) {}
+  ColumnListControl(HWND window, int columns, std::vector<int> ratios)
+      : WindowControl(window), columns_(columns), ratios_(std::move(ratios)) {}
   LRESULT CustomDraw(NMLVCUSTOMDRAW& draw) const;
 
   struct Row {
@@ -50,6 +52,7 @@ class ColumnListControl : public WindowControl<ColumnList> {
     Rgb colour;
   };
   int columns_;
+  std::vector<int> ratios_;
   std::vector<Row> rows_;
   Rgb row_colour_{0, 0, 0};
   bool sorted_ = false;

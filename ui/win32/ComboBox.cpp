@@ -70,10 +70,18 @@ void FitComboHeight(HWND combo, int height) {
 
 HWND CreateComboBox(const ControlSite& site, DWORD style, int list_lines) {
   ControlSite open = site;
-  open.place.bottom += list_lines * 18;
+  open.place.bottom += ScaledPixels(list_lines * 18, site.dpi);
   HWND combo = CreateControlWindow(open, WC_COMBOBOXW, style | WS_VSCROLL | WS_TABSTOP, 0, "");
   if (combo != nullptr) FitComboHeight(combo, site.place.bottom - site.place.top);
   return combo;
+}
+
+void RescaleComboBox(HWND combo, const RECT& place, HFONT font, int list_lines, int dpi) {
+  SendMessageW(combo, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  const int height = place.bottom - place.top;
+  SetWindowPos(combo, nullptr, place.left, place.top, place.right - place.left,
+               height + ScaledPixels(list_lines * 18, dpi), SWP_NOZORDER | SWP_NOACTIVATE);
+  FitComboHeight(combo, height);
 }
 
 }  // namespace fendrel::ui::win32

@@ -19,5 +19,7 @@ std::vector<HWND> ComboParts(HWND combo);
 void ClearComboList(HWND combo);
 // A combo box of the site's size whose open list shows `list_lines` lines.
 HWND CreateComboBox(const ControlSite& site, DWORD style, int list_lines);
+// Moves a combo box made so to `place`, in `font`, at the window's new `dpi`.
+void RescaleComboBox(HWND combo, const RECT& place, HFONT font, int list_lines, int dpi);
 
 }  // namespace fendrel::ui::win32

@@ -34,7 +34,7 @@ std::unique_ptr<ContainerControl> ContainerControl::Create(const ControlSite& si
   HWND window = CreateControlWindow(site, kClassName, WS_CLIPCHILDREN, WS_EX_CONTROLPARENT, "");
   if (window == nullptr) return nullptr;
   std::unique_ptr<ContainerControl> container(new ContainerControl(
-      window, look, top, platform::win32::Widen(site.layout->caption), site.font));
+      window, look, top, platform::win32::Widen(site.layout->caption), site.font, site.dpi));
   SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(container.get()));
   container->colours.surroundings = site.surroundings;
   return container;
@@ -63,7 +63,8 @@ void ContainerControl::Paint(HDC dc) const {
   if (!caption_.empty()) {
     SIZE size{};
     GetTextExtentPoint32W(dc, caption_.c_str(), static_cast<int>(caption_.size()), &size);
-    RECT text{8, 0, 8 + size.cx + 2, metrics.tmHeight};
+    const int indent = ScaledPixels(8, dpi_);
+    RECT text{indent, 0, indent + size.cx + ScaledPixels(2, dpi_), metrics.tmHeight};
     FillRect(dc, &text, Background());
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, colours.text.value_or(GetSysColor(COLOR_BTNTEXT)));
@@ -91,6 +92,10 @@ LRESULT CALLBACK ContainerControl::Proc(HWND window, UINT message, WPARAM wparam
       PaintWindow(window, [container](HDC dc) { container->Paint(dc); });
       return 0;
     }
+    case WM_SETFONT:
+      container->font_ = reinterpret_cast<HFONT>(wparam);
+      if (LOWORD(lparam) != 0) InvalidateRect(window, nullptr, TRUE);
+      return 0;
     case WM_NCDESTROY:
       SetWindowLongPtrW(window, GWLP_USERDATA, 0);
       break;

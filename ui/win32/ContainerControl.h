@@ -15,10 +15,20 @@ class ContainerControl : public WindowControl<Control> {
 
   static std::unique_ptr<ContainerControl> Create(const ControlSite& site, Look look,
                                                   ParentMessages& top);
+  void Rescale(const RECT& place, HFONT font, int dpi) override {
+    dpi_ = dpi;
+    WindowControl::Rescale(place, font, dpi);
+  }
 
  private:
-  ContainerControl(HWND window, Look look, ParentMessages& top, std::wstring caption, HFONT font)
-      : WindowControl(window), look_(look), top_(top), caption_(std::move(caption)), font_(font) {}
+  ContainerControl(HWND window, Look look, ParentMessages& top, std::wstring caption, HFONT font,
+                   int dpi)
+      : WindowControl(window),
+        look_(look),
+        top_(top),
+        caption_(std::move(caption)),
+        font_(font),
+        dpi_(dpi) {}
   static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
   void Paint(HDC dc) const;
   HBRUSH Background() const;
@@ -27,6 +37,7 @@ class ContainerControl : public WindowControl<Control> {
   ParentMessages& top_;
   std::wstring caption_;
   HFONT font_;
+  int dpi_;
 };
 
 }  // namespace fendrel::ui::win32

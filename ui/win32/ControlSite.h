@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ui/controls/Layout.h"
+#include "ui/win32/Dpi.h"
 
 namespace fendrel::ui::win32 {
 
@@ -18,6 +19,7 @@ struct ControlSite {
   HFONT font = nullptr;
   const ControlLayout* layout = nullptr;
   COLORREF surroundings = 0;  // the background the control stands on
+  int dpi = kDesignDpi;       // the window's dots per inch
 };
 
 // The control's window with what every control has: a child of the site,

@@ -71,4 +71,8 @@ void DropListControl::Choice() {
   if (on_choice_) on_choice_();
 }
 
+void DropListControl::Rescale(const RECT& place, HFONT font, int dpi) {
+  RescaleComboBox(window_, place, font, kListLines, dpi);
+}
+
 }  // namespace fendrel::ui::win32

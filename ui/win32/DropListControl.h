@@ -11,6 +11,7 @@ namespace fendrel::ui::win32 {
 class DropListControl : public WindowControl<DropList> {
  public:
   static std::unique_ptr<DropListControl> Create(const ControlSite& site);
+  void Rescale(const RECT& place, HFONT font, int dpi) override;
 
   void Clear() override;
   void Add(const std::string& line) override;

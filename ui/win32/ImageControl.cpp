@@ -17,7 +17,7 @@ std::unique_ptr<ImageControl> ImageControl::Create(const ControlSite& site, Sizi
   HWND window =
       CreateControlWindow(site, kClassName, 0, site.layout->border ? WS_EX_STATICEDGE : 0, "");
   if (window == nullptr) return nullptr;
-  std::unique_ptr<ImageControl> image(new ImageControl(window, sizing));
+  std::unique_ptr<ImageControl> image(new ImageControl(window, sizing, site.dpi));
   SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(image.get()));
   image->colours.surroundings = site.surroundings;
   if (site.layout->art != Art::None) {
@@ -38,16 +38,27 @@ bool ImageControl::LoadPicture(const std::string& path) {
 void ImageControl::ClearPicture() { Show(std::nullopt); }
 
 void ImageControl::Show(std::optional<Picture> picture) {
-  picture_ = std::move(picture);
-  if (sizing_ == Sizing::FitToPicture && picture_) {
-    const auto style = static_cast<DWORD>(GetWindowLongW(window_, GWL_STYLE));
-    const auto ex_style = static_cast<DWORD>(GetWindowLongW(window_, GWL_EXSTYLE));
-    RECT outer{0, 0, picture_->Width(), picture_->Height()};
-    AdjustWindowRectEx(&outer, style, FALSE, ex_style);
-    SetWindowPos(window_, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  }
+  picture_.Set(std::move(picture));
+  FitToPicture();
   InvalidateRect(window_, nullptr, TRUE);
+}
+
+void ImageControl::Rescale(const RECT& place, HFONT font, int dpi) {
+  WindowControl::Rescale(place, font, dpi);
+  picture_.SetDpi(dpi);
+  FitToPicture();
+  InvalidateRect(window_, nullptr, TRUE);
+}
+
+void ImageControl::FitToPicture() {
+  const Picture* picture = picture_.Shown();
+  if (sizing_ != Sizing::FitToPicture || picture == nullptr) return;
+  const auto style = static_cast<DWORD>(GetWindowLongW(window_, GWL_STYLE));
+  const auto ex_style = static_cast<DWORD>(GetWindowLongW(window_, GWL_EXSTYLE));
+  RECT outer{0, 0, picture->Width(), picture->Height()};
+  AdjustWindowRectEx(&outer, style, FALSE, ex_style);
+  SetWindowPos(window_, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void ImageControl::Paint(HDC dc) const {
@@ -56,11 +67,12 @@ void ImageControl::Paint(HDC dc) const {
   FillRect(
       dc, &client,
       colours.background_brush != nullptr ? colours.background_brush : colours.surroundings_brush);
-  if (!picture_) return;
+  const Picture* picture = picture_.Shown();
+  if (picture == nullptr) return;
   if (sizing_ == Sizing::StretchPicture) {
-    picture_->Draw(dc, client);
+    picture->Draw(dc, client);
   } else {
-    picture_->Draw(dc, RECT{0, 0, picture_->Width(), picture_->Height()});
+    picture->Draw(dc, RECT{0, 0, picture->Width(), picture->Height()});
   }
 }
 

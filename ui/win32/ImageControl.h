@@ -18,16 +18,19 @@ class ImageControl : public WindowControl<Image> {
 
   bool LoadPicture(const std::string& path) override;
   void ClearPicture() override;
-  bool HasPicture() const override { return picture_.has_value(); }
+  bool HasPicture() const override { return picture_.Shown() != nullptr; }
+  void Rescale(const RECT& place, HFONT font, int dpi) override;
 
  private:
-  ImageControl(HWND window, Sizing sizing) : WindowControl(window), sizing_(sizing) {}
+  ImageControl(HWND window, Sizing sizing, int dpi)
+      : WindowControl(window), sizing_(sizing), picture_(dpi) {}
   static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
   void Show(std::optional<Picture> picture);
+  void FitToPicture();
   void Paint(HDC dc) const;
 
   Sizing sizing_;
-  std::optional<Picture> picture_;
+  ScaledPicture picture_;
 };
 
 }  // namespace fendrel::ui::win32

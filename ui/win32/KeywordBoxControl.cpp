@@ -128,4 +128,8 @@ LRESULT CALLBACK KeywordBoxControl::FieldProc(HWND field, UINT message, WPARAM w
   return DefSubclassProc(field, message, wparam, lparam);
 }
 
+void KeywordBoxControl::Rescale(const RECT& place, HFONT font, int dpi) {
+  RescaleComboBox(window_, place, font, kListLines, dpi);
+}
+
 }  // namespace fendrel::ui::win32

@@ -12,6 +12,7 @@ namespace fendrel::ui::win32 {
 class KeywordBoxControl : public WindowControl<KeywordBox> {
  public:
   static std::unique_ptr<KeywordBoxControl> Create(const ControlSite& site);
+  void Rescale(const RECT& place, HFONT font, int dpi) override;
   ~KeywordBoxControl() override;
 
   std::string Text() const override;

@@ -1,11 +1,14 @@
 #include "ui/win32/Picture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "platform/win32/WideText.h"
 #include "store/LogoPath.h"
 #include "ui/win32/ArtIds.h"
+#include "ui/win32/Dpi.h"
 
 namespace fendrel::ui::win32 {
 
@@ -91,6 +94,74 @@ std::optional<Picture> Picture::FromArt(Art art, COLORREF background) {
       out[x * 4 + 1] = Blend(row[x * 4 + 1], GetGValue(background), alpha);
       out[x * 4 + 2] = Blend(row[x * 4 + 2], GetRValue(background), alpha);
       out[x * 4 + 3] = 0;
+    }
+  }
+  return Picture(BitmapHandle(bitmap), width, height);
+}
+
+namespace {
+
+// The picture's pixels as 32-bit rows from the top.
+std::vector<std::uint8_t> PixelsOf(HBITMAP bitmap, int width, int height) {
+  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4);
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  HDC screen = GetDC(nullptr);
+  const int rows = GetDIBits(screen, bitmap, 0, static_cast<UINT>(height), pixels.data(), &info,
+                             DIB_RGB_COLORS);
+  ReleaseDC(nullptr, screen);
+  if (rows != height) pixels.clear();
+  return pixels;
+}
+
+}  // namespace
+
+// Bilinear: each new pixel weighs the four designed ones around its centre.
+std::optional<Picture> Picture::ForDpi(int dpi) const {
+  const int width = std::max(1, ScaledPixels(width_, dpi));
+  const int height = std::max(1, ScaledPixels(height_, dpi));
+  const std::vector<std::uint8_t> source =
+      width_ > 0 && height_ > 0 ? PixelsOf(bitmap_.get(), width_, height_)
+                                : std::vector<std::uint8_t>();
+  if (source.empty()) return std::nullopt;
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  if (bitmap == nullptr) return std::nullopt;
+  auto* target = static_cast<std::uint8_t*>(bits);
+  const auto at = [&](int x, int y, int channel) {
+    return static_cast<double>(
+        source[(static_cast<std::size_t>(y) * width_ + static_cast<std::size_t>(x)) * 4 +
+               static_cast<std::size_t>(channel)]);
+  };
+  for (int y = 0; y < height; ++y) {
+    const double sy = std::clamp((y + 0.5) * height_ / height - 0.5, 0.0, height_ - 1.0);
+    const int y0 = static_cast<int>(sy);
+    const int y1 = std::min(y0 + 1, height_ - 1);
+    const double fy = sy - y0;
+    for (int x = 0; x < width; ++x) {
+      const double sx = std::clamp((x + 0.5) * width_ / width - 0.5, 0.0, width_ - 1.0);
+      const int x0 = static_cast<int>(sx);
+      const int x1 = std::min(x0 + 1, width_ - 1);
+      const double fx = sx - x0;
+      for (int channel = 0; channel < 4; ++channel) {
+        const double top = at(x0, y0, channel) * (1 - fx) + at(x1, y0, channel) * fx;
+        const double bottom = at(x0, y1, channel) * (1 - fx) + at(x1, y1, channel) * fx;
+        target[(static_cast<std::size_t>(y) * width + static_cast<std::size_t>(x)) * 4 +
+               static_cast<std::size_t>(channel)] =
+            static_cast<std::uint8_t>(std::lround(top * (1 - fy) + bottom * fy));
+      }
     }
   }
   return Picture(BitmapHandle(bitmap), width, height);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ui/controls/Layout.h"
+#include "ui/win32/Dpi.h"
 #include "ui/win32/GdiObject.h"
 
 namespace fendrel::ui::win32 {
@@ -22,6 +23,10 @@ class Picture {
   int Height() const { return height_; }
   HBITMAP Handle() const { return bitmap_.get(); }
 
+  // The picture for a window drawn at `dpi`: enlarged smoothly from the
+  // designed 96 dots per inch (a copy of it at 96).
+  std::optional<Picture> ForDpi(int dpi) const;
+
   // Draws the whole picture into `target`, stretched or shrunk to fill it.
   void Draw(HDC dc, const RECT& target) const;
   // The largest size of the picture's proportions that fits `width` x
@@ -35,6 +40,35 @@ class Picture {
   BitmapHandle bitmap_;
   int width_ = 0;
   int height_ = 0;
+};
+
+// A picture as designed or read, and as drawn at the window's dots per inch.
+class ScaledPicture {
+ public:
+  explicit ScaledPicture(int dpi) : dpi_(dpi) {}
+
+  void Set(std::optional<Picture> picture) {
+    original_ = std::move(picture);
+    Scale();
+  }
+  void SetDpi(int dpi) {
+    dpi_ = dpi;
+    Scale();
+  }
+  // The picture to draw; null when there is none.
+  const Picture* Shown() const {
+    return scaled_ ? &*scaled_ : original_ ? &*original_ : nullptr;
+  }
+
+ private:
+  void Scale() {
+    scaled_.reset();
+    if (original_ && dpi_ != kDesignDpi) scaled_ = original_->ForDpi(dpi_);
+  }
+
+  int dpi_;
+  std::optional<Picture> original_;
+  std::optional<Picture> scaled_;
 };
 
 }  // namespace fendrel::ui::win32

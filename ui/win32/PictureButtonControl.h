@@ -17,16 +17,18 @@ class PictureButtonControl : public WindowControl<PictureButton> {
   void OnClick(std::function<void()> handler) override { on_click_ = std::move(handler); }
   bool LoadPicture(const std::string& path) override;
   void ClearPicture() override;
-  bool HasPicture() const override { return picture_.has_value(); }
+  bool HasPicture() const override { return picture_.Shown() != nullptr; }
 
   void Command(int code) override;
   bool DrawItem(const DRAWITEMSTRUCT& item) override;
+  void Rescale(const RECT& place, HFONT font, int dpi) override;
 
  private:
-  using WindowControl::WindowControl;
+  PictureButtonControl(HWND window, int dpi) : WindowControl(window), picture_(dpi), dpi_(dpi) {}
 
   std::function<void()> on_click_;
-  std::optional<Picture> picture_;
+  ScaledPicture picture_;
+  int dpi_;
 };
 
 }  // namespace fendrel::ui::win32

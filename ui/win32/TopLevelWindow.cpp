@@ -100,9 +100,30 @@ PixelPoint TopLevelWindow::Position() const {
   return PixelPoint{outer.x, outer.y};
 }
 
+namespace {
+
+RECT FrameAround(HWND window, RECT client, int dpi) {
+  AdjustForDpi(client, static_cast<DWORD>(GetWindowLongW(window, GWL_STYLE)),
+               static_cast<DWORD>(GetWindowLongW(window, GWL_EXSTYLE)), dpi);
+  return client;
+}
+
+}  // namespace
+
 void TopLevelWindow::SetOuterSize(int width, int height) {
   if (window_ == nullptr) return;
-  SetWindowPos(window_, nullptr, 0, 0, width, height, SWP_NOMOVE | kKeepZOrder);
+  const RECT frame = FrameAround(window_, RECT{0, 0, 0, 0}, kDesignDpi);
+  designed_client_ = SIZE{width - (frame.right - frame.left), height - (frame.bottom - frame.top)};
+  const SIZE outer = dpi_ == kDesignDpi ? SIZE{width, height} : OuterSizeAt(dpi_);
+  SetWindowPos(window_, nullptr, 0, 0, outer.cx, outer.cy, SWP_NOMOVE | kKeepZOrder);
+}
+
+SIZE TopLevelWindow::OuterSizeAt(int dpi) const {
+  const RECT outer = FrameAround(
+      window_,
+      RECT{0, 0, ScaledPixels(designed_client_.cx, dpi), ScaledPixels(designed_client_.cy, dpi)},
+      dpi);
+  return SIZE{outer.right - outer.left, outer.bottom - outer.top};
 }
 
 // A minimized window stands far off the screen; the place it comes back to

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "ui/controls/Controls.h"
+#include "ui/win32/Dpi.h"
 
 namespace fendrel::ui::win32 {
 
@@ -28,8 +29,11 @@ class TopLevelWindow : public Window {
   bool OnTop() const override;
   void MoveTo(PixelPoint place) override;
   PixelPoint Position() const override;
+  // The size as designed at 96 dots per inch: its client part is scaled to
+  // the window's, and the frame is the one of the window's.
   void SetOuterSize(int width, int height) override;
   PixelRect OuterRect() const override;
+  double DpiScale() const override { return static_cast<double>(dpi_) / kDesignDpi; }
   void SetOwner(Window* owner) override;
   bool IsGone() const override { return window_ == nullptr; }
   void OnCloseCommand(std::function<void()> handler) override { on_close_ = std::move(handler); }
@@ -39,9 +43,18 @@ class TopLevelWindow : public Window {
   // The system has destroyed the window: its handle names nothing now.
   void Gone() { window_ = nullptr; }
 
+  int Dpi() const { return dpi_; }
+  // The window is drawn at `dpi` now; its designed client size, at 96.
+  void SetDpi(int dpi) { dpi_ = dpi; }
+  void SetDesignedClient(SIZE client) { designed_client_ = client; }
+  // The outer size the designed client area takes at `dpi`.
+  SIZE OuterSizeAt(int dpi) const;
+
  private:
   HWND window_;
   HWND default_owner_;
+  int dpi_ = kDesignDpi;
+  SIZE designed_client_{};
   std::function<void()> on_close_;
 };
 

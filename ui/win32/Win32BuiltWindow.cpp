@@ -25,6 +25,9 @@ namespace fendrel::ui::win32 {
 namespace {
 
 constexpr wchar_t kClassName[] = L"FendrelWindow";
+#ifndef WM_GETDPISCALEDSIZE
+constexpr UINT WM_GETDPISCALEDSIZE = 0x02E4;
+#endif
 // Control numbers start above those the dialog keys send for Enter and Escape.
 constexpr int kFirstControlId = 100;
 
@@ -43,13 +46,25 @@ Frame FrameOf(WindowStyle style) {
   return {WS_POPUP | WS_CAPTION | WS_CLIPCHILDREN, WS_EX_DLGMODALFRAME};
 }
 
-// The window is created at its designed place with its designed client size.
+// The window's designed place and client size at `dpi`, with its frame.
+RECT OuterRectOf(const WindowLayout& layout, int dpi) {
+  const Frame frame = FrameOf(layout.style);
+  RECT outer = PixelRectOf(layout.client, dpi);
+  if (dpi == kDesignDpi) {
+    AdjustWindowRectEx(&outer, frame.style, FALSE, frame.ex_style);
+  } else {
+    AdjustForDpi(outer, frame.style, frame.ex_style, dpi);
+  }
+  return outer;
+}
+
+// The window is created at its designed place with its designed client size,
+// at the dots per inch of the system until it knows its monitor's.
 HWND CreateRootWindow(const WindowLayout& layout, HWND owner, WNDPROC procedure) {
   RegisterOwnClass(kClassName, procedure,
                    LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(FENDREL_ICON)));
   const Frame frame = FrameOf(layout.style);
-  RECT outer = PixelRectOf(layout.client);
-  AdjustWindowRectEx(&outer, frame.style, FALSE, frame.ex_style);
+  const RECT outer = OuterRectOf(layout, SystemDpi());
   const std::wstring caption = platform::win32::Widen(layout.caption);
   return CreateWindowExW(frame.ex_style, kClassName, caption.c_str(), frame.style, outer.left,
                          outer.top, outer.right - outer.left, outer.bottom - outer.top,
@@ -68,6 +83,14 @@ Win32BuiltWindow::Win32BuiltWindow(Win32Toolkit& toolkit, const WindowLayout& la
       layout_(layout),
       root_(CreateRootWindow(layout_, toolkit.DialogOwner(), &RootProc)),
       frame_(root_, layout.style == WindowStyle::ToolDialog ? toolkit.DialogOwner() : nullptr) {
+  dpi_ = DpiOf(root_);
+  frame_.SetDpi(dpi_);
+  frame_.SetDesignedClient(SIZE{Pixels(layout_.client.width), Pixels(layout_.client.height)});
+  if (dpi_ != SystemDpi()) {
+    const RECT outer = OuterRectOf(layout_, dpi_);
+    SetWindowPos(root_, nullptr, outer.left, outer.top, outer.right - outer.left,
+                 outer.bottom - outer.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  }
   background_ = layout_.background ? ColourRef(*layout_.background) : GetSysColor(COLOR_BTNFACE);
   BrushFor(background_);
   SendMessageW(root_, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(layout_.font)), FALSE);
@@ -115,7 +138,7 @@ HFONT Win32BuiltWindow::FontFor(const FontStyle& font) {
   if (found == fonts_.end()) {
     const std::wstring family = platform::win32::Widen(used.family);
     HFONT handle =
-        CreateFontW(FontHeight(used.points), 0, 0, 0, used.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE,
+        CreateFontW(FontHeight(used.points, dpi_), 0, 0, 0, used.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE,
                     FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
                     DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, family.c_str());
     found = fonts_.emplace(key, FontHandle(handle)).first;
@@ -131,22 +154,32 @@ HBRUSH Win32BuiltWindow::BrushFor(COLORREF colour) {
   return found->second.get();
 }
 
-void Win32BuiltWindow::CreateControl(const ControlLayout& layout, int id) {
-  Place place{root_, background_, POINT{0, 0}};
+Win32BuiltWindow::Place Win32BuiltWindow::ContainerOf(const ControlLayout& layout) const {
   if (!layout.container.empty()) {
     const std::string key =
         layout.page >= 0 ? PageKey(layout.container, layout.page) : layout.container;
     const auto found = containers_.find(key);
-    if (found != containers_.end()) place = found->second;
+    if (found != containers_.end()) return found->second;
   }
+  return Place{root_, background_, POINT{0, 0}};
+}
+
+RECT Win32BuiltWindow::PlaceOf(const ControlLayout& layout, const Place& container) const {
+  RECT place = PixelRectOf(layout.rect, dpi_);
+  OffsetRect(&place, container.origin.x, container.origin.y);
+  return place;
+}
+
+void Win32BuiltWindow::CreateControl(const ControlLayout& layout, int id) {
+  const Place place = ContainerOf(layout);
   ControlSite site;
   site.parent = place.window;
-  site.place = PixelRectOf(layout.rect);
-  OffsetRect(&site.place, place.origin.x, place.origin.y);
+  site.place = PlaceOf(layout, place);
   site.id = id;
   site.font = FontFor(layout.font);
   site.layout = &layout;
   site.surroundings = place.background;
+  site.dpi = dpi_;
 
   std::unique_ptr<ChildControl> control;
   TabsControl* tabs = nullptr;
@@ -256,6 +289,36 @@ void Win32BuiltWindow::CreateControl(const ControlLayout& layout, int id) {
     }
   }
   controls_.push_back(std::move(control));
+}
+
+// Every control to its place and font at the window's new dots per inch, in
+// the described order, so that a container is placed before what it holds.
+void Win32BuiltWindow::Rescale(int dpi) {
+  dpi_ = dpi;
+  frame_.SetDpi(dpi);
+  std::map<std::tuple<std::string, double, bool>, FontHandle> old_fonts;
+  old_fonts.swap(fonts_);
+  SendMessageW(root_, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(layout_.font)), FALSE);
+  for (const ControlLayout& layout : layout_.controls) {
+    const auto found = by_name_.find(layout.name);
+    if (found == by_name_.end()) continue;
+    found->second->Rescale(PlaceOf(layout, ContainerOf(layout)), FontFor(layout.font), dpi);
+    if (layout.kind != Kind::Tabs) continue;
+    const auto* tabs = dynamic_cast<const TabsControl*>(found->second);
+    const RECT area = tabs->DisplayArea();
+    RECT tab_place{};
+    GetWindowRect(tabs->Handle(), &tab_place);
+    MapWindowPoints(nullptr, GetParent(tabs->Handle()), reinterpret_cast<POINT*>(&tab_place), 2);
+    for (int page = 0; page < static_cast<int>(layout.items.size()); ++page) {
+      const auto page_found = containers_.find(PageKey(layout.name, page));
+      if (page_found == containers_.end()) continue;
+      page_found->second.origin = POINT{-area.left, -area.top};
+      SetWindowPos(page_found->second.window, nullptr, tab_place.left + area.left,
+                   tab_place.top + area.top, area.right - area.left, area.bottom - area.top,
+                   SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+  }
+  RedrawWindow(root_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
 }
 
 // Option buttons exclude the others of their container; the arrow keys move
@@ -511,6 +574,20 @@ LRESULT Win32BuiltWindow::HandleRoot(UINT message, WPARAM wparam, LPARAM lparam)
       break;
     case DM_GETDEFID:
       return DefaultButton();
+    case WM_GETDPISCALEDSIZE: {
+      // The designed client area scaled, in the frame of the new dots per inch.
+      *reinterpret_cast<SIZE*>(lparam) = frame_.OuterSizeAt(static_cast<int>(wparam));
+      return TRUE;
+    }
+    case WM_DPICHANGED: {
+      const int dpi = LOWORD(wparam);
+      if (dpi != dpi_) Rescale(dpi);
+      const RECT& suggested = *reinterpret_cast<const RECT*>(lparam);
+      SetWindowPos(root_, nullptr, suggested.left, suggested.top,
+                   suggested.right - suggested.left, suggested.bottom - suggested.top,
+                   SWP_NOZORDER | SWP_NOACTIVATE);
+      return 0;
+    }
     case WM_NEXTDLGCTL: {
       HWND next = LOWORD(lparam) != 0
                       ? reinterpret_cast<HWND>(wparam)

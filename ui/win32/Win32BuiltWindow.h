@@ -45,6 +45,8 @@ class Win32BuiltWindow : public BuiltWindow, private ParentMessages {
   // Moves the focus on for the Tab key in the described order; false when
   // the key is the focused control's own.
   bool TabKey(const MSG& message);
+  // The dots per inch the window is drawn at.
+  int Dpi() const { return dpi_; }
 
  private:
   static LRESULT CALLBACK RootProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
@@ -56,7 +58,11 @@ class Win32BuiltWindow : public BuiltWindow, private ParentMessages {
   void Destroyed();
   void AddTabStops(const std::string& container, int page, std::vector<HWND>& stops) const;
 
+  struct Place;
+  Place ContainerOf(const ControlLayout& control) const;
+  RECT PlaceOf(const ControlLayout& control, const Place& container) const;
   void CreateControl(const ControlLayout& control, int id);
+  void Rescale(int dpi);
   void GroupOptionButtons();
   HFONT FontFor(const FontStyle& font);
   HBRUSH BrushFor(COLORREF colour);
@@ -66,6 +72,7 @@ class Win32BuiltWindow : public BuiltWindow, private ParentMessages {
   HWND root_ = nullptr;
   TopLevelWindow frame_;
   COLORREF background_ = 0;
+  int dpi_ = kDesignDpi;
   HWND saved_focus_ = nullptr;
 
   std::vector<std::unique_ptr<ChildControl>> controls_;
