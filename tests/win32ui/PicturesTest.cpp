@@ -1,5 +1,7 @@
 // Pictures and colours as the windows paint them.
 
+#include <algorithm>
+
 #include "tests/win32ui/ToolkitTestSupport.h"
 #include "ui/edit/EditLayout.h"
 #include "ui/main/MainLayout.h"
@@ -30,9 +32,10 @@ TEST_F(Pictures, TheDesignedPicturesAreDrawn) {
     SCOPED_TRACE(name);
     EXPECT_TRUE(main.Get(name).HasPicture());
     const Capture button(HandleOf(main, name));
-    // Beyond the edge, most of a 22-pixel picture differs from the face.
+    // Beyond the edge, most of a 22-pixel picture (scaled with the window)
+    // differs from the face.
     const int picture = button.Width() * button.Height() - button.Count(face);
-    EXPECT_GT(picture, 22 * 22 / 3);
+    EXPECT_GT(picture, AtDpi(22) * AtDpi(22) / 3);
   }
   EXPECT_FALSE(main.Get(main_controls::kLogo).HasPicture());
 
@@ -40,17 +43,17 @@ TEST_F(Pictures, TheDesignedPicturesAreDrawn) {
   setup.Get(setup_controls::kTabs).SetCurrent(2);
   Pump();
   const SIZE banner = ClientSize(HandleOf(setup, setup_controls::kBanner));
-  EXPECT_EQ(banner.cx, 105);
-  EXPECT_EQ(banner.cy, 32);
+  EXPECT_EQ(banner.cx, AtDpi(105));
+  EXPECT_EQ(banner.cy, AtDpi(32));
   const SIZE logo = ClientSize(HandleOf(setup, setup_controls::kAboutLogo));
-  EXPECT_EQ(logo.cx, 105);
-  EXPECT_EQ(logo.cy, 100);
+  EXPECT_EQ(logo.cx, AtDpi(105));
+  EXPECT_EQ(logo.cy, AtDpi(100));
   const Capture about(HandleOf(setup, setup_controls::kAboutLogo));
-  EXPECT_LT(about.Count(GetSysColor(COLOR_BTNFACE)), 105 * 100 / 2);
+  EXPECT_LT(about.Count(GetSysColor(COLOR_BTNFACE)), AtDpi(105) * AtDpi(100) / 2);
 }
 
-// A logo is shrunk to fit its button and never enlarged; a file that holds no
-// picture leaves the shown one.
+// A logo is shrunk to fit its button and never enlarged beyond the window's
+// scale; a file that holds no picture leaves the shown one.
 TEST_F(Pictures, LogosFitTheirButtonAndImagesStretch) {
   TempFolder folder;
   WriteBitmap(folder / L"wide.bmp", 200, 100, kRed);
@@ -64,23 +67,27 @@ TEST_F(Pictures, LogosFitTheirButtonAndImagesStretch) {
   Win32BuiltWindow& main = BuildShown(MainWindowLayout());
   auto& logo = main.Get(main_controls::kLogo);
   HWND button = HandleOf(main, main_controls::kLogo);
-  const SIZE size = ClientSize(button);  // 64 x 29
+  const SIZE size = ClientSize(button);  // 64 x 29 at 96 dots per inch
+  // Inside the edge: 60 x 25 at 96 dots per inch.
+  const SIZE room{size.cx - 2 * AtDpi(2), size.cy - 2 * AtDpi(2)};
+  // 200 x 100 into it: a quarter, 50 x 25, at 96 dots per inch.
+  const int wide_height = std::min(room.cy, room.cx / 2);
+  const int wide_area = 2 * wide_height * wide_height;
 
   ASSERT_TRUE(logo.LoadPicture(Utf8(folder / L"wide.bmp")));
   Pump();
-  // 200 x 100 into 60 x 25: a quarter, 50 x 25.
-  EXPECT_NEAR(Capture(button).Count(kRed), 50 * 25, 60);
-  EXPECT_EQ(Capture(button).Count(kRed, RECT{0, 0, 6, size.cy}), 0);
+  EXPECT_NEAR(Capture(button).Count(kRed), wide_area, AtDpi(60));
+  EXPECT_EQ(Capture(button).Count(kRed, RECT{0, 0, AtDpi(6), size.cy}), 0);
 
   EXPECT_FALSE(logo.LoadPicture(Utf8(folder / L"not-a-picture.bmp")));
   EXPECT_FALSE(logo.LoadPicture(Utf8(folder / L"missing.bmp")));
   EXPECT_TRUE(logo.HasPicture());
   Pump();
-  EXPECT_NEAR(Capture(button).Count(kRed), 50 * 25, 60);
+  EXPECT_NEAR(Capture(button).Count(kRed), wide_area, AtDpi(60));
 
   ASSERT_TRUE(logo.LoadPicture(Utf8(folder / L"small.bmp")));
   Pump();
-  EXPECT_EQ(Capture(button).Count(kRed), 100);
+  EXPECT_EQ(Capture(button).Count(kRed), AtDpi(10) * AtDpi(10));
   logo.ClearPicture();
   Pump();
   EXPECT_FALSE(logo.HasPicture());

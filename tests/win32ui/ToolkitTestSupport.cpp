@@ -106,6 +106,8 @@ void PressKey(WORD key, std::initializer_list<WORD> held) {
   SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
 }
 
+int AtDpi(int designed_pixels) { return ScaledPixels(designed_pixels, SystemDpi()); }
+
 COLORREF PixelOf(HWND window, POINT client) {
   HDC dc = GetDC(window);
   const COLORREF colour = GetPixel(dc, client.x, client.y);

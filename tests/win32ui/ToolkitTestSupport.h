@@ -14,6 +14,7 @@
 
 #include "platform/win32/WideText.h"
 #include "tests/support/TempFolder.h"
+#include "ui/win32/Dpi.h"
 #include "ui/win32/Win32BuiltWindow.h"
 #include "ui/win32/Win32Toolkit.h"
 
@@ -48,6 +49,10 @@ void PressKey(WORD key, std::initializer_list<WORD> held = {});
 
 // The colour of a pixel of a shown window, from what it has painted.
 COLORREF PixelOf(HWND window, POINT client);
+
+// Designed pixels at the display's dots per inch (the suite runs at 96, 144
+// and 192), as the test's windows are drawn.
+int AtDpi(int designed_pixels);
 
 }  // namespace fendrel::ui::win32::test
 

@@ -4,6 +4,7 @@
 #include "ui/edit/EditLayout.h"
 #include "ui/main/MainLayout.h"
 #include "ui/setup/SetupLayout.h"
+#include "ui/win32/Units.h"
 
 namespace fendrel::ui::win32::test {
 
@@ -42,8 +43,9 @@ TEST_F(WindowStyles, ToolDialogsHaveADialogFrameNoControlBoxAndAnOwner) {
   }
 }
 
-// The designed client areas, in pixels of 15 twips; the setup window and the
-// editor open at their designed places.
+// The designed client areas, in pixels of 15 twips at 96 dots per inch and
+// scaled at others; the setup window and the editor open at their designed
+// places.
 TEST_F(WindowStyles, ClientAreasAndPlacesAreTheDesignedOnes) {
   struct Case {
     const WindowLayout* layout;
@@ -60,13 +62,13 @@ TEST_F(WindowStyles, ClientAreasAndPlacesAreTheDesignedOnes) {
     HWND window = BuildShown(*expected.layout).Handle();
     RECT client{};
     GetClientRect(window, &client);
-    EXPECT_EQ(client.right, expected.client.right - expected.client.left);
-    EXPECT_EQ(client.bottom, expected.client.bottom - expected.client.top);
+    EXPECT_EQ(client.right, AtDpi(expected.client.right - expected.client.left));
+    EXPECT_EQ(client.bottom, AtDpi(expected.client.bottom - expected.client.top));
     if (expected.placed) {
       POINT corner{0, 0};
       ClientToScreen(window, &corner);
-      EXPECT_EQ(corner.x, expected.client.left);
-      EXPECT_EQ(corner.y, expected.client.top);
+      EXPECT_EQ(corner.x, AtDpi(expected.client.left));
+      EXPECT_EQ(corner.y, AtDpi(expected.client.top));
     }
   }
 }
@@ -77,12 +79,18 @@ TEST_F(WindowStyles, TheStripTakesItsOuterSizeAndStaysOnTopAsTheSystemSeesIt) {
   main.Frame().SetOuterSize(213, 100);
   RECT outer{};
   GetWindowRect(window, &outer);
-  EXPECT_EQ(outer.right - outer.left, 213);
-  EXPECT_EQ(outer.bottom - outer.top, 100);
-  // The designed 207 pixels of controls fit the client area exactly.
   RECT client{};
   GetClientRect(window, &client);
-  EXPECT_EQ(client.right, 207);
+  if (SystemDpi() == kDesignDpi) {
+    EXPECT_EQ(outer.right - outer.left, 213);
+    EXPECT_EQ(outer.bottom - outer.top, 100);
+  }
+  // The designed 207 pixels of controls fit the client area exactly, 1.5
+  // times as many at 144 dots per inch; so does the height under the frame.
+  EXPECT_EQ(client.right, AtDpi(207));
+  RECT designed_frame{0, 0, 0, 0};
+  AdjustForDpi(designed_frame, Style(window), ExStyle(window), kDesignDpi);
+  EXPECT_EQ(client.bottom, AtDpi(100 - (designed_frame.bottom - designed_frame.top)));
 
   main.Frame().SetOnTop(true);
   EXPECT_TRUE(ExStyle(window) & WS_EX_TOPMOST);
@@ -128,7 +136,7 @@ TEST_F(WindowStyles, ClosedDropDownBoxesHaveTheirDesignedHeight) {
     ASSERT_EQ(described->rect.height / kTwipsPerPixel, expected.height);
     Win32BuiltWindow& window = Build(*expected.layout);
     const RECT box = ScreenRect(HandleOf(window, expected.control));
-    EXPECT_EQ(box.bottom - box.top, expected.height);
+    EXPECT_EQ(box.bottom - box.top, Pixels(described->rect.height, SystemDpi()));
   }
 }
 

@@ -3,9 +3,12 @@
 # Wine suite, with a window manager for the title bars, and keeps a
 # screenshot. Fails unless the gallery shows all three windows and ends well.
 #
-#   gallery-screenshot.sh <wine launcher> <fendrel_gallery.exe> <logo.bmp> <out.png>
+#   gallery-screenshot.sh <wine launcher> <fendrel_gallery.exe> <logo.bmp> <out.png> [<scale>]
+#
+# At a scale of 1.5 the windows take half as much room again.
 set -euo pipefail
-wine=$1 gallery=$2 logo=$3 out=$4
+wine=$1 gallery=$2 logo=$3 out=$4 scale=${5:-1}
+crop=$(awk -v s="$scale" 'BEGIN { printf "%d", 600 * s }')
 mkdir -p "$(dirname "$out")"
 
 manager=""
@@ -41,7 +44,7 @@ done
 sleep 2
 # Cut to the windows with a small black margin.
 import -window root "$out.whole.png"
-convert "$out.whole.png" -crop 600x600+0+0 +repage -trim +repage -bordercolor black -border 8 "$out"
+convert "$out.whole.png" -crop "${crop}x${crop}+0+0" +repage -trim +repage -bordercolor black -border 8 "$out"
 rm -f "$out.whole.png"
 status=0
 wait "$program" || status=$?
