@@ -1,8 +1,10 @@
 // The windows were laid out for Arial and MS Sans Serif: with a font of
 // Arial's metrics standing in for both, texts fit where the layout puts them.
 
+#include <QAbstractButton>
 #include <QFontInfo>
 #include <QGroupBox>
+#include <QLabel>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -101,6 +103,37 @@ TEST(TextFit, HelpBarsAndListsShowTheirTextsWhole) {
   const int index = engines->findText("OpenStreetMap");
   ASSERT_GE(index, 0);
   EXPECT_LE(engines->fontMetrics().horizontalAdvance(engines->itemText(index)), TextRoom(engines));
+}
+
+// The suite runs this file's cases at the scales of today's screens too
+// (QT_SCALE_FACTOR 1.5 and 2): the windows keep their designed sizes in
+// Qt's own pixels, which the screen shows in as many more of its own, and
+// the designed pictures are drawn in the screen's pixels, not enlarged.
+TEST(TextFit, PicturesAreDrawnInTheScreensPixels) {
+  Program program(ContentWith(NumberedEntries(1)));
+  QWidget& strip = program.MainWidget();
+  const qreal ratio = strip.devicePixelRatioF();
+  EXPECT_EQ(ratio, qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble());
+  for (const auto name : {main_controls::kQuit, main_controls::kSetup, main_controls::kAdvanced,
+                          main_controls::kSearch}) {
+    auto* button = Child<QAbstractButton>(&strip, name);
+    ASSERT_NE(button, nullptr) << name.text;
+    EXPECT_EQ(button->iconSize(), QSize(22, 22)) << name.text;
+    // Drawn in as many pixels as the screen shows it in, not enlarged by the icon.
+    EXPECT_EQ(button->icon().availableSizes(), QList<QSize>{QSize(22, 22) * ratio}) << name.text;
+  }
+  program.OpenSetup();
+  const struct {
+    setup_controls::Name<> name;
+    QSize size;
+  } pictures[] = {{setup_controls::kBanner, {105, 32}}, {setup_controls::kAboutLogo, {105, 100}}};
+  for (const auto& picture : pictures) {
+    auto* label = Child<QLabel>(&program.SetupWidget(), picture.name);
+    ASSERT_NE(label, nullptr) << picture.name.text;
+    EXPECT_EQ(label->pixmap().devicePixelRatio(), ratio) << picture.name.text;
+    EXPECT_EQ(label->pixmap().deviceIndependentSize().toSize(), picture.size) << picture.name.text;
+    EXPECT_EQ(label->pixmap().size(), picture.size * ratio) << picture.name.text;
+  }
 }
 
 }  // namespace

@@ -5,26 +5,26 @@
 
 namespace fendrel::qt {
 
-QPixmap ArtPicture(ui::Art art) {
+QPixmap ArtPicture(ui::Art art, qreal ratio) {
   switch (art) {
     case ui::Art::None:
       return QPixmap();
     case ui::Art::Quit:
-      return QuitPicture();
+      return QuitPicture(ratio);
     case ui::Art::Setup:
-      return SetupPicture();
+      return SetupPicture(ratio);
     case ui::Art::Advanced:
-      return AdvancedPicture();
+      return AdvancedPicture(ratio);
     case ui::Art::Search:
-      return SearchPicture();
+      return SearchPicture(ratio);
     case ui::Art::DrumGlowing:
-      return DrumPicture(true);
+      return DrumPicture(true, ratio);
     case ui::Art::Drum:
-      return DrumPicture(false);
+      return DrumPicture(false, ratio);
     case ui::Art::Banner:
-      return AboutBanner();
+      return AboutBanner(ratio);
     case ui::Art::AboutLogo:
-      return AboutLogo();
+      return AboutLogo(ratio);
   }
   return QPixmap();
 }

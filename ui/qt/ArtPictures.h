@@ -6,7 +6,8 @@
 
 namespace fendrel::qt {
 
-// The picture drawn for a control at design time; null for Art::None.
-QPixmap ArtPicture(ui::Art art);
+// The picture drawn for a control at design time, in `ratio` screen pixels
+// for each designed one; null for Art::None.
+QPixmap ArtPicture(ui::Art art, qreal ratio = 1);
 
 }  // namespace fendrel::qt

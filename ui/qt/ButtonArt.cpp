@@ -13,11 +13,7 @@ namespace {
 
 constexpr int kPictureSize = 22;
 
-QPixmap Blank(int size) {
-  QPixmap pixmap(size, size);
-  pixmap.fill(Qt::transparent);
-  return pixmap;
-}
+QPixmap Blank(int size) { return Canvas(size, size, 1); }
 
 // A lens at `centre` with its handle towards the lower right.
 void DrawMagnifier(QPainter& p, QPointF centre, qreal radius) {
@@ -41,8 +37,15 @@ void DrawMagnifier(QPainter& p, QPointF centre, qreal radius) {
 
 }  // namespace
 
-QPixmap QuitPicture() {
-  QPixmap pixmap = Blank(kPictureSize);
+QPixmap Canvas(int width, int height, qreal ratio) {
+  QPixmap pixmap(qRound(width * ratio), qRound(height * ratio));
+  pixmap.setDevicePixelRatio(ratio);
+  pixmap.fill(Qt::transparent);
+  return pixmap;
+}
+
+QPixmap QuitPicture(qreal ratio) {
+  QPixmap pixmap = Canvas(kPictureSize, kPictureSize, ratio);
   QPainter p(&pixmap);
   p.setRenderHint(QPainter::Antialiasing);
   // Door frame and the door swung open towards the viewer.
@@ -67,8 +70,8 @@ QPixmap QuitPicture() {
   return pixmap;
 }
 
-QPixmap SetupPicture() {
-  QPixmap pixmap = Blank(kPictureSize);
+QPixmap SetupPicture(qreal ratio) {
+  QPixmap pixmap = Canvas(kPictureSize, kPictureSize, ratio);
   QPainter p(&pixmap);
   p.setRenderHint(QPainter::Antialiasing);
   const QPointF centre(11, 11);
@@ -96,16 +99,16 @@ QPixmap SetupPicture() {
   return pixmap;
 }
 
-QPixmap SearchPicture() {
-  QPixmap pixmap = Blank(kPictureSize);
+QPixmap SearchPicture(qreal ratio) {
+  QPixmap pixmap = Canvas(kPictureSize, kPictureSize, ratio);
   QPainter p(&pixmap);
   p.setRenderHint(QPainter::Antialiasing);
   DrawMagnifier(p, QPointF(9, 9), 6.3);
   return pixmap;
 }
 
-QPixmap AdvancedPicture() {
-  QPixmap pixmap = Blank(kPictureSize);
+QPixmap AdvancedPicture(qreal ratio) {
+  QPixmap pixmap = Canvas(kPictureSize, kPictureSize, ratio);
   QPainter p(&pixmap);
   p.setRenderHint(QPainter::Antialiasing);
   // A sheet of options behind the glass.

@@ -142,7 +142,7 @@ QWidget* QtBuiltWindow::Make(const ui::ControlLayout& control, QWidget* parent) 
         slot = std::make_unique<QtButton>(button);
       } else {
         auto picture = std::make_unique<QtPictureButton>(button);
-        if (control.art != ui::Art::None) picture->SetArt(ArtPicture(control.art));
+        if (control.art != ui::Art::None) picture->SetArt(ArtPicture(control.art, parent->devicePixelRatioF()));
         slot = std::move(picture);
       }
       return button;
@@ -189,7 +189,7 @@ QWidget* QtBuiltWindow::Make(const ui::ControlLayout& control, QWidget* parent) 
       auto picture = std::make_unique<QtImage>(label, control.kind == ui::Kind::Picture
                                                           ? QtImage::Fit::BoxToPicture
                                                           : QtImage::Fit::PictureToBox);
-      if (control.art != ui::Art::None) picture->SetArt(ArtPicture(control.art));
+      if (control.art != ui::Art::None) picture->SetArt(ArtPicture(control.art, parent->devicePixelRatioF()));
       slot = std::move(picture);
       return label;
     }

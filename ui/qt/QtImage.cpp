@@ -26,7 +26,7 @@ bool QtImage::HasPicture() const { return !label_->pixmap().isNull(); }
 
 void QtImage::Show(const QPixmap& picture) {
   label_->setPixmap(picture);
-  if (fit_ == Fit::BoxToPicture) label_->resize(picture.size());
+  if (fit_ == Fit::BoxToPicture) label_->resize(picture.deviceIndependentSize().toSize());
 }
 
 }  // namespace fendrel::qt

@@ -10,7 +10,7 @@ namespace fendrel::qt {
 void QtPictureButton::SetArt(const QPixmap& picture) {
   picture_ = picture;
   button_->setIcon(QIcon(picture));
-  button_->setIconSize(picture.size());
+  button_->setIconSize(picture.deviceIndependentSize().toSize());
 }
 
 // A file that holds no picture keeps the one shown.
@@ -19,7 +19,8 @@ bool QtPictureButton::LoadPicture(const std::string& path) {
   if (picture.isNull()) return false;
   picture_ = picture;
   button_->setIcon(QIcon(picture));
-  button_->setIconSize(picture.size().boundedTo(button_->size() - QSize(4, 4)));
+  button_->setIconSize(
+      picture.deviceIndependentSize().toSize().boundedTo(button_->size() - QSize(4, 4)));
   return true;
 }
 

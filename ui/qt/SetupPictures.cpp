@@ -6,6 +6,7 @@
 #include <QRadialGradient>
 #include <cmath>
 
+#include "ui/qt/ButtonArt.h"
 #include "ui/qt/DesignFonts.h"
 
 namespace fendrel::qt {
@@ -34,9 +35,8 @@ void DrawTrefoil(QPainter& p, QPointF centre, double radius) {
 
 }  // namespace
 
-QPixmap DrumPicture(bool glowing) {
-  QPixmap pixmap(32, 32);
-  pixmap.fill(Qt::transparent);
+QPixmap DrumPicture(bool glowing, qreal ratio) {
+  QPixmap pixmap = Canvas(32, 32, ratio);
   QPainter p(&pixmap);
   p.setRenderHint(QPainter::Antialiasing);
 
@@ -77,15 +77,16 @@ QPixmap DrumPicture(bool glowing) {
   return pixmap;
 }
 
-QPixmap AboutBanner() {
-  QPixmap pixmap(105, 32);
+QPixmap AboutBanner(qreal ratio) {
+  QPixmap pixmap = Canvas(105, 32, ratio);
+  const QRect area(0, 0, 105, 32);
   QPainter p(&pixmap);
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::TextAntialiasing);
   QLinearGradient sky(0, 0, 0, 32);
   sky.setColorAt(0.0, QColor(0, 40, 110));
   sky.setColorAt(1.0, QColor(0, 10, 40));
-  p.fillRect(pixmap.rect(), sky);
+  p.fillRect(area, sky);
   p.setPen(QColor(0, 255, 255, 90));
   for (int x = -32; x < 105; x += 9) p.drawLine(x, 32, x + 32, 0);
 
@@ -95,16 +96,16 @@ QPixmap AboutBanner() {
   font.setLetterSpacing(QFont::AbsoluteSpacing, 1.5);
   p.setFont(font);
   p.setPen(QColor(0, 0, 0, 160));
-  p.drawText(pixmap.rect().translated(1, 1), Qt::AlignCenter, QStringLiteral("FENDREL"));
+  p.drawText(area.translated(1, 1), Qt::AlignCenter, QStringLiteral("FENDREL"));
   p.setPen(QColor(255, 255, 0));
-  p.drawText(pixmap.rect(), Qt::AlignCenter, QStringLiteral("FENDREL"));
+  p.drawText(area, Qt::AlignCenter, QStringLiteral("FENDREL"));
   p.setPen(QColor(0, 255, 255));
   p.drawRect(QRectF(0.5, 0.5, 104, 31));
   return pixmap;
 }
 
-QPixmap AboutLogo() {
-  QPixmap pixmap(105, 100);
+QPixmap AboutLogo(qreal ratio) {
+  QPixmap pixmap = Canvas(105, 100, ratio);
   pixmap.fill(QColor(192, 192, 192));
   QPainter p(&pixmap);
   p.setRenderHint(QPainter::Antialiasing);
