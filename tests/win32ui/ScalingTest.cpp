@@ -39,9 +39,10 @@ struct Shown {
   std::string_view help_bar;
 };
 
-// Every help text of a window whole in its help bar, and every caption whole
-// in its label, button, check box or option button: at 144 dots per inch
-// with unscaled controls the strip's help bar showed the upper half of its line.
+// The designed client area at the window's scale; every help text of a
+// window whole in its help bar, and every caption whole in its label, button,
+// check box or option button: at 144 dots per inch with unscaled controls
+// the strip's help bar showed the upper half of its line.
 TEST_F(Scaling, TextsShowWholeInTheirControls) {
   const Shown windows[] = {
       {&MainWindowLayout(), main_controls::kHelpBar.text},
@@ -50,6 +51,8 @@ TEST_F(Scaling, TextsShowWholeInTheirControls) {
   };
   for (const Shown& shown : windows) {
     Win32BuiltWindow& window = Build(*shown.layout);
+    EXPECT_EQ(ClientSize(window.Handle()).cx, Pixels(shown.layout->client.width, window.Dpi()));
+    EXPECT_EQ(ClientSize(window.Handle()).cy, Pixels(shown.layout->client.height, window.Dpi()));
     HWND bar = HandleOf(window, shown.help_bar);
     const SIZE bar_room = ClientSize(bar);
     for (const ControlLayout& control : shown.layout->controls) {
@@ -128,7 +131,7 @@ void MoveToMonitorOf(HWND window, int dpi, SIZE client) {
 TEST_F(Scaling, AWindowMovedToAMonitorOfOtherDpiIsLaidOutForIt) {
   for (const WindowLayout* layout : {&MainWindowLayout(), &SetupWindowLayout()}) {
     SCOPED_TRACE(layout->name);
-    Win32BuiltWindow& window = BuildShown(*layout);
+    Win32BuiltWindow& window = Build(*layout);
     HWND root = window.Handle();
     const int dpi = window.Dpi();
     ASSERT_EQ(dpi, SystemDpi());
@@ -141,7 +144,6 @@ TEST_F(Scaling, AWindowMovedToAMonitorOfOtherDpiIsLaidOutForIt) {
     const int doubled = 2 * dpi;
     const SIZE client{Pixels(layout->client.width, doubled), Pixels(layout->client.height, doubled)};
     MoveToMonitorOf(root, doubled, client);
-    Pump();
     RECT outer_now{};
     GetWindowRect(root, &outer_now);
     EXPECT_EQ(outer_now.left, outer_before.left);
@@ -170,7 +172,6 @@ TEST_F(Scaling, AWindowMovedToAMonitorOfOtherDpiIsLaidOutForIt) {
                          doubled));
 
     MoveToMonitorOf(root, dpi, client_before);
-    Pump();
     EXPECT_EQ(ClientSize(root).cx, client_before.cx);
     EXPECT_EQ(ClientSize(root).cy, client_before.cy);
     EXPECT_EQ(FontHeightOf(window.ControlHandle(layout->controls.front().name)), font_before);
