@@ -159,7 +159,8 @@ read_state() {
 # value KEY: from the last read_state, e.g. value setup.E_list.row0.
 value() { state_value "$1"; }
 
-# control_place WID NAME: sets CX CY CW CH, where the control was designed on the screen.
+# control_place WID NAME: sets CX CY CW CH, where the control was designed on the screen
+# (times E2E_SCALE, for a desktop that scales the windows).
 control_place() {
   local layout
   case $(xdotool getwindowname "$1") in
@@ -167,7 +168,8 @@ control_place() {
     "Fendrel SETUP") layout=setup ;;
     *) layout=edit ;;
   esac
-  read -r CX CY CW CH < <(awk -v l="$layout" -v n="$2" '$1 == l && $2 == n { print $4, $5, $6, $7 }' \
+  read -r CX CY CW CH < <(awk -v l="$layout" -v n="$2" -v s="${E2E_SCALE:-1}" '
+    $1 == l && $2 == n { printf "%d %d %d %d\n", $4 * s, $5 * s, $6 * s, $7 * s }' \
     "$E2E_WORK/layouts") || fail "no control $2 in the $layout window"
   geometry "$1"
   CX=$((WX + CX)) CY=$((WY + CY))
