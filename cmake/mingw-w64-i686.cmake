@@ -1,5 +1,5 @@
 # Cross build for 32-bit Windows with mingw-w64. Its programs run on 32- and
-# 64-bit Windows; Wine here runs 64-bit programs only, so nothing is run.
+# 64-bit Windows; here they run under qemu-i386 (tests/win32/prepare-i386-wine.sh).
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR i686)
 
