@@ -72,8 +72,10 @@ _scenario_end() {
 }
 
 # wait_until SECONDS COMMAND...: runs COMMAND every 50 ms until it succeeds.
+# FENDREL_WAIT_SCALE (a whole number) stretches every wait, for a program
+# that runs slower (emulated).
 wait_until() {
-  local deadline=$((SECONDS + $1))
+  local deadline=$((SECONDS + $1 * ${FENDREL_WAIT_SCALE:-1}))
   shift
   until "$@" >/dev/null 2>&1; do
     if [ "$SECONDS" -gt "$deadline" ]; then return 1; fi

@@ -144,7 +144,7 @@ logo_shown() {  # CAPTION NAME BITMAP
 }
 
 # click_point CAPTION NAME.PROPERTY: a real click at the point "x y" the probe
-# gives (a tab, a column header, a row).
+# gives (a column header, a row).
 click_point() {
   dump "$1"
   local point
@@ -153,9 +153,51 @@ click_point() {
   read -r x y <<<"$point"
   click_at "$x" "$y"
 }
-# rows LIST: the list's rows in the last dump, "cell|cell|cell" one a line.
-rows() {
-  local n count
-  count=$(value "$1.count")
-  for ((n = 0; n < count; n++)); do value "$1.row$n"; done
+# pick_tab CAPTION NAME INDEX: brings that tab to the front as a user can
+# without knowing where each tab ends: a click on the first tab, which
+# begins at the strip's left end (beside the tabs a click reaches the
+# window below), then the control's arrow keys.
+pick_tab() {
+  _TAB_WINDOW=$1 _TABS=$2
+  dump "$1"
+  local x y w h
+  read -r x y w h <<<"$(value "$2.rect")"
+  [ -n "$h" ] || fail "no tabs $2 in '$1'"
+  click_at $((x + 10)) $((y + 8))
+  wait_until 10 eval 'read_state && [ "$(state_value focus)" = "$_TABS" ]' ||
+    fail "the tabs $2 did not take the focus: $(state_value focus)"
+  while dump "$1" && _TAB_SEL=$(value "$2.sel") && [ "$_TAB_SEL" != "$3" ]; do
+    if [ "$_TAB_SEL" -lt "$3" ]; then press Right; else press Left; fi
+    wait_until 10 eval 'dump "$_TAB_WINDOW" && [ "$(value "$_TABS.sel")" != "$_TAB_SEL" ]' ||
+      fail "the arrow key left tab $_TAB_SEL in front"
+  done
+}
+
+# entry_at CAPTION ROW: the entry a row of the engine list shows,
+# "category|name", into ENTRY, read as a user can: the row opened with Edit,
+# the editor closed again with Cancel. The row stays selected.
+entry_at() {
+  _ROW_WINDOW=$1
+  click_point "$1" "E_list.at$2"
+  # The program takes the clicks in turn: Edit opens the row clicked.
+  click_control "$1" command3
+  probe wait "Edit an entry" 10 >/dev/null || fail "the editor did not open on row $2"
+  dump "Edit an entry"
+  ENTRY="$(value Text2.text)|$(value Text1.text)"
+  click_control "Edit an entry" Command3
+  probe gone "Edit an entry" 10 >/dev/null || fail "Cancel did not close the editor"
+  wait_until 5 eval 'dump "$_ROW_WINDOW" && [ "$(value window.enabled)" = 1 ]' ||
+    fail "'$1' was not enabled again"
+}
+# rows_shot CAPTION NAME: a screenshot of the engine list's rows, for
+# comparing what two moments show; rows_unlike NAME OTHER: how many of
+# their pixels differ.
+rows_shot() {
+  dump "$1"
+  local x y w h
+  read -r x y w h <<<"$(value E_list.body)"
+  shot "$2" "$x" "$y" "$w" "$h"
+}
+rows_unlike() {
+  compare -metric AE "$W32_ARTIFACTS/$1.png" "$W32_ARTIFACTS/$2.png" null: 2>&1 || true
 }

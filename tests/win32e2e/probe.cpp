@@ -2,7 +2,9 @@
 // finds its windows by caption, reads their controls with the standard
 // messages and prints what it finds, one "name.property=value" a line
 // (UTF-8, LF). Control numbers follow the windows' descriptions, so the
-// names here are the program's own.
+// names here are the program's own. It reads only what the system copies
+// between processes or answers without a pointer, never the program's
+// memory, so it reads a 32-bit program as it reads a 64-bit one.
 //
 //   probe wait CAPTION [SECONDS]      a visible window with that caption
 //   probe gone CAPTION [SECONDS]      no visible window with that caption
@@ -32,6 +34,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cwchar>
 #include <map>
 #include <string>
@@ -162,105 +165,62 @@ HWND ControlOf(HWND root, const fendrel::ui::WindowLayout& layout, const std::st
   return nullptr;
 }
 
-// Texts a list view keeps in the other process: read through a buffer there.
-class RemoteBuffer {
- public:
-  RemoteBuffer(HWND window, size_t size) : size_(size) {
-    DWORD process_id = 0;
-    GetWindowThreadProcessId(window, &process_id);
-    process_ =
-        OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, process_id);
-    if (process_ != nullptr) {
-      memory_ = VirtualAllocEx(process_, nullptr, size, MEM_COMMIT, PAGE_READWRITE);
-    }
-  }
-  ~RemoteBuffer() {
-    if (memory_ != nullptr) VirtualFreeEx(process_, memory_, 0, MEM_RELEASE);
-    if (process_ != nullptr) CloseHandle(process_);
-  }
-  RemoteBuffer(const RemoteBuffer&) = delete;
-  RemoteBuffer& operator=(const RemoteBuffer&) = delete;
+// Where a part of a control is on the screen comes from answers that carry
+// no pointer: the system copies nothing a pointer leads to between
+// processes, and a 32-bit program under emulation sees another address
+// space than the one its pointers name here.
 
-  bool ok() const { return memory_ != nullptr; }
-  char* at(size_t offset) const { return static_cast<char*>(memory_) + offset; }
-  bool Write(size_t offset, const void* data, size_t size) const {
-    return WriteProcessMemory(process_, at(offset), data, size, nullptr) != 0;
-  }
-  bool Read(size_t offset, void* data, size_t size) const {
-    return ReadProcessMemory(process_, at(offset), data, size, nullptr) != 0;
-  }
+std::string PointText(int x, int y) { return std::to_string(x) + " " + std::to_string(y); }
 
- private:
-  size_t size_;
-  HANDLE process_ = nullptr;
-  void* memory_ = nullptr;
-};
-
-std::string CellText(HWND list, const RemoteBuffer& buffer, int row, int column) {
-  constexpr size_t kTextAt = 512;
-  constexpr int kChars = 1024;
-  LVITEMW item{};
-  item.iSubItem = column;
-  item.pszText = reinterpret_cast<wchar_t*>(buffer.at(kTextAt));
-  item.cchTextMax = kChars;
-  buffer.Write(0, &item, sizeof item);
-  const int got = static_cast<int>(
-      SendMessageW(list, LVM_GETITEMTEXTW, row, reinterpret_cast<LPARAM>(buffer.at(0))));
-  std::wstring text(static_cast<size_t>(kChars), L'\0');
-  buffer.Read(kTextAt, text.data(), text.size() * sizeof(wchar_t));
-  text.resize(static_cast<size_t>(got < 0 ? 0 : got));
-  return Narrow(text);
-}
-
-// The middle of a part of a control (a row, a header, a tab) on the screen,
-// for a real click: the control writes the rectangle into the other
-// process's memory, which may carry a first value in.
-std::string PartMiddle(HWND control, UINT message, int index, const RemoteBuffer& buffer,
-                       LONG first = 0) {
-  RECT place{first, 0, 0, 0};
-  buffer.Write(0, &place, sizeof place);
-  SendMessageW(control, message, index, reinterpret_cast<LPARAM>(buffer.at(0)));
-  buffer.Read(0, &place, sizeof place);
-  MapWindowPoints(control, nullptr, reinterpret_cast<POINT*>(&place), 2);
-  return std::to_string((place.left + place.right) / 2) + " " +
-         std::to_string((place.top + place.bottom) / 2);
-}
-
+// The rows' number and selection, where the rows are shown (body), and the
+// middle of each shown row's first cell and of each column header, for a
+// real click. The rows' texts stay in the other process: nothing the system
+// copies carries them (lib.sh reads a row through the editor).
 void DumpColumnList(const std::string& name, HWND list) {
   const int rows = static_cast<int>(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0));
-  HWND header = reinterpret_cast<HWND>(SendMessageW(list, LVM_GETHEADER, 0, 0));
-  const int columns = header ? static_cast<int>(SendMessageW(header, HDM_GETITEMCOUNT, 0, 0)) : 1;
   Put(name, "count", std::to_string(rows));
   const int selected =
       static_cast<int>(SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
   Put(name, "sel", std::to_string(selected));
-  RemoteBuffer buffer(list, 512 + 1024 * sizeof(wchar_t));
-  if (!buffer.ok()) return;
-  for (int row = 0; row < rows; ++row) {
-    std::string line;
-    for (int column = 0; column < columns; ++column) {
-      if (column > 0) line += '|';
-      line += CellText(list, buffer, row, column);
-    }
-    Put(name, "row" + std::to_string(row), line);
-    Put(name, "at" + std::to_string(row),
-        PartMiddle(list, LVM_GETITEMRECT, row, buffer, LVIR_LABEL));
-  }
+  HWND header = reinterpret_cast<HWND>(SendMessageW(list, LVM_GETHEADER, 0, 0));
+  if (header == nullptr) return;
+  RECT heading{};
+  GetWindowRect(header, &heading);
+  const int columns = static_cast<int>(SendMessageW(header, HDM_GETITEMCOUNT, 0, 0));
+  int left = heading.left;
+  int first_width = 0;
   for (int column = 0; column < columns; ++column) {
+    const int width = static_cast<int>(SendMessageW(list, LVM_GETCOLUMNWIDTH, column, 0));
+    if (column == 0) first_width = width;
     Put(name, "header" + std::to_string(column),
-        PartMiddle(header, HDM_GETITEMRECT, column, buffer));
+        PointText(left + width / 2, (heading.top + heading.bottom) / 2));
+    left += width;
+  }
+  // The height of a row: what one more row adds to the size the rows need.
+  const auto needed = [list](int count) {
+    return HIWORD(SendMessageW(list, LVM_APPROXIMATEVIEWRECT, count, MAKELPARAM(-1, -1)));
+  };
+  const int height = needed(2) - needed(1);
+  RECT client{};
+  GetClientRect(list, &client);
+  MapWindowPoints(list, nullptr, reinterpret_cast<POINT*>(&client), 2);
+  Put(name, "body",
+      std::to_string(client.left) + " " + std::to_string(heading.bottom) + " " +
+          std::to_string(client.right - client.left) + " " +
+          std::to_string(client.bottom - heading.bottom));
+  const int top = static_cast<int>(SendMessageW(list, LVM_GETTOPINDEX, 0, 0));
+  for (int row = top; row < rows && height > 0; ++row) {
+    const int y = heading.bottom + (row - top) * height + height / 2;
+    if (y >= client.bottom) break;
+    Put(name, "at" + std::to_string(row), PointText(client.left + first_width / 2, y));
   }
 }
 
-// The tab in front, and the middle of each tab for a real click.
+// The tab in front and how many there are: a script picks a tab by the
+// keyboard (the control's arrow keys).
 void DumpTabs(const std::string& name, HWND tabs) {
   Put(name, "sel", std::to_string(SendMessageW(tabs, TCM_GETCURSEL, 0, 0)));
-  const int count = static_cast<int>(SendMessageW(tabs, TCM_GETITEMCOUNT, 0, 0));
-  RemoteBuffer buffer(tabs, sizeof(RECT));
-  if (!buffer.ok()) return;
-  for (int tab = 0; tab < count; ++tab) {
-    Put(name, "tab" + std::to_string(tab), PartMiddle(tabs, TCM_GETITEMRECT, tab, buffer));
-  }
+  Put(name, "count", std::to_string(SendMessageW(tabs, TCM_GETITEMCOUNT, 0, 0)));
 }
 
 void DumpCombo(const std::string& name, HWND combo) {
@@ -499,8 +459,13 @@ int Box(double seconds, const std::string& answer) {
   return 1;
 }
 
+// Waits are stretched by FENDREL_WAIT_SCALE, for a slower machine or an
+// emulated program.
 double SecondsArg(int argc, wchar_t** argv, int at, double otherwise) {
-  return argc > at ? std::wcstod(argv[at], nullptr) : otherwise;
+  const double seconds = argc > at ? std::wcstod(argv[at], nullptr) : otherwise;
+  const wchar_t* scale = _wgetenv(L"FENDREL_WAIT_SCALE");
+  const double factor = scale != nullptr ? std::wcstod(scale, nullptr) : 1;
+  return factor > 1 ? seconds * factor : seconds;
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ expect_state main/Searchstring main
 click_control Fendrel setup_button
 probe wait "$SETUP" 10 >/dev/null || fail "the setup window did not open"
 expect_state setup/- main:off setup
-click_point "$SETUP" SSTab1.tab0
+pick_tab "$SETUP" SSTab1 0
 wait_until 5 eval 'dump "$SETUP" && [ "$(value E_list.visible)" = 1 ]' ||
   fail "the Engines tab did not come to the front"
 
@@ -46,9 +46,10 @@ type_text " Guide"
 click_control "Edit an entry" Command1
 probe gone "Edit an entry" 10 >/dev/null || fail "OK did not close the editor"
 expect_state setup/- main:off setup
-wait_until 5 eval 'dump "$SETUP" && [ "$(value E_list.row1)" = "2|Food|Café Finder Guide" ]' ||
-  fail "the edited row: $(value E_list.row1)"
-expect window.enabled 1
+wait_until 5 eval 'dump "$SETUP" && [ "$(value window.enabled)" = 1 ]' ||
+  fail "the setup window was not enabled again"
+entry_at "$SETUP" 1
+check_eq "Food|Café Finder Guide" "$ENTRY" "the edited row"
 
 # Add: a name and category another entry has is refused, the texts stay.
 click_control "$SETUP" Command6
@@ -97,7 +98,8 @@ probe gone "Add an entry" 10 >/dev/null || fail "OK did not close the editor"
 expect_state setup/- main:off setup
 wait_until 5 eval 'dump "$SETUP" && [ "$(value E_list.count)" = 5 ] && [ "$(value E_list.sel)" = 4 ]' ||
   fail "the new entry is not the selected fifth row: $(value E_list.count) rows, row $(value E_list.sel)"
-expect E_list.row4 "5|Web|Zéta"
+entry_at "$SETUP" 4
+check_eq "Web|Zéta" "$ENTRY" "the added row"
 
 # Cancel changes nothing.
 click_control "$SETUP" Command6
@@ -125,7 +127,7 @@ for tick in on off; do
   click_control Fendrel setup_button
   probe wait "$SETUP" 10 >/dev/null || fail "the setup window did not open (on top $tick)"
   expect_state setup/- main:off setup
-  click_point "$SETUP" SSTab1.tab1
+  pick_tab "$SETUP" SSTab1 1
   click_control "$SETUP" ontop
   click_control "$SETUP" Command4
   probe gone "$SETUP" 10 >/dev/null || fail "Done did not close the setup window"
@@ -135,7 +137,7 @@ done
 wait_until 5 topmost "" || fail "on top after unticking: $(state_value topmost)"
 click_control Fendrel setup_button
 probe wait "$SETUP" 10 >/dev/null || fail "the setup window did not open"
-click_point "$SETUP" SSTab1.tab0
+pick_tab "$SETUP" SSTab1 0
 click_control "$SETUP" Command6
 probe wait "Add an entry" 10 >/dev/null || fail "the editor did not open to add"
 expect_state edit/Text1 main:off setup:off edit

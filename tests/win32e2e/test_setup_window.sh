@@ -24,7 +24,7 @@ expect window.topmost 0
 expect SSTab1.sel 2
 
 # General: the options and the history.
-click_point "Fendrel SETUP" SSTab1.tab1
+pick_tab "Fendrel SETUP" SSTab1 1
 wait_until 5 eval 'dump "Fendrel SETUP" && [ "$(value ontop.visible)" = 1 ]' ||
   fail "the General tab did not come to the front"
 expect ontop.checked 0
@@ -48,30 +48,41 @@ click_control "Fendrel SETUP" Mh3dCommand1
 lists "Food|Web" Food "Café Finder" "Café Finder" ""
 expect_state setup/- main:off setup
 
-# Engines: entry order, then by category, by name, and back.
-click_point "Fendrel SETUP" SSTab1.tab0
+# Engines: entry order, then by category, by name, and back. The rows' texts
+# stay in the program: a row is read in the editor (entry_at), and what the
+# rows show at two moments is compared on the screen.
+pick_tab "Fendrel SETUP" SSTab1 0
 wait_until 5 eval 'dump "Fendrel SETUP" && [ "$(value E_list.visible)" = 1 ]' ||
   fail "the Engines tab did not come to the front"
-entry_order="1|Web|Atlas
-2|Food|Café Finder
-3|Web|Atlas
-4||Loose"
-check_eq "$entry_order" "$(dump "Fendrel SETUP"; rows E_list)" "rows in entry order"
+expect E_list.count 4
 expect total.text 2
+rows_shot "Fendrel SETUP" rows-entry-order
 click_point "Fendrel SETUP" E_list.header1
-wait_until 5 eval '[ "$(dump "Fendrel SETUP"; rows E_list | cut -d"|" -f1 | tr -d "\n")" = 4213 ]' ||
-  fail "rows by category: $(dump "Fendrel SETUP"; rows E_list | tr '\n' ' ')"
+wait_until 5 eval '[ "$(rows_shot "Fendrel SETUP" rows-by-category; rows_unlike rows-by-category rows-entry-order)" != 0 ]' ||
+  fail "the rows did not change when sorted by category"
 click_point "Fendrel SETUP" E_list.header2
-wait_until 5 eval '[ "$(dump "Fendrel SETUP"; rows E_list | cut -d"|" -f1 | tr -d "\n")" = 1324 ]' ||
-  fail "rows by name: $(dump "Fendrel SETUP"; rows E_list | tr '\n' ' ')"
+wait_until 5 eval '[ "$(rows_shot "Fendrel SETUP" rows-by-name; rows_unlike rows-by-name rows-by-category)" != 0 ]' ||
+  fail "the rows did not change when sorted by name"
+[ "$(rows_unlike rows-by-name rows-entry-order)" != 0 ] || fail "the rows by name show the entry order"
 shot setup-engines
 click_point "Fendrel SETUP" E_list.header0
-wait_until 5 eval '[ "$(dump "Fendrel SETUP"; rows E_list)" = "$entry_order" ]' ||
-  fail "rows back in entry order: $(dump "Fendrel SETUP"; rows E_list | tr '\n' ' ')"
+wait_until 5 eval '[ "$(rows_shot "Fendrel SETUP" rows-back; rows_unlike rows-back rows-entry-order)" = 0 ]' ||
+  fail "the rows are not back in entry order (rows-back.png)"
+# What each order put where: by category the entry without one first, by
+# name Café Finder third (after both Atlas), in entry order second.
+click_point "Fendrel SETUP" E_list.header1
+entry_at "Fendrel SETUP" 0
+check_eq "|Loose" "$ENTRY" "the first row by category"
+click_point "Fendrel SETUP" E_list.header2
+entry_at "Fendrel SETUP" 2
+check_eq "Food|Café Finder" "$ENTRY" "the third row by name"
+click_point "Fendrel SETUP" E_list.header0
+entry_at "Fendrel SETUP" 1
+check_eq "Food|Café Finder" "$ENTRY" "the second row in entry order"
 
-# Delete the Café Finder entry: No keeps it, Yes removes it.
-click_point "Fendrel SETUP" E_list.at1
-wait_until 5 eval 'dump "Fendrel SETUP" && [ "$(value E_list.sel)" = 1 ]' || fail "row 2 not selected"
+# Delete the Café Finder entry (row 1, read last, selected): No keeps it, Yes
+# removes it.
+rows_shot "Fendrel SETUP" rows-before-delete
 click_control "Fendrel SETUP" Command7
 BOX=$(probe box 10 | grep -v "^box.window=") || fail "no message box after Delete"
 expect_state box/- main:off setup:off box
@@ -83,16 +94,17 @@ box.button=&No" "$BOX" "the delete box"
 probe answer "&No" >/dev/null || fail "No not clicked"
 wait_until 5 eval '! probe box 0.1' || fail "the box stayed"
 expect_state setup/- main:off setup
-check_eq "$entry_order" "$(dump "Fendrel SETUP"; rows E_list)" "rows after No"
+wait_until 5 eval '[ "$(rows_shot "Fendrel SETUP" rows-after-no; rows_unlike rows-after-no rows-before-delete)" = 0 ]' ||
+  fail "the rows changed after No (rows-after-no.png)"
+expect E_list.count 4
 click_control "Fendrel SETUP" Command7
 probe box 10 >/dev/null || fail "no message box after the second Delete"
 probe answer "&Yes" >/dev/null || fail "Yes not clicked"
 # The list is rebuilt with the row of the new last entry selected.
-wait_until 5 eval 'dump "Fendrel SETUP" && [ "$(rows E_list | wc -l)" = 3 ] && [ "$(value E_list.sel)" = 2 ]' ||
+wait_until 5 eval 'dump "Fendrel SETUP" && [ "$(value E_list.count)" = 3 ] && [ "$(value E_list.sel)" = 2 ]' ||
   fail "the entry was not deleted, or the last row not selected: sel $(value E_list.sel)"
-check_eq "1|Web|Atlas
-2|Web|Atlas
-3||Loose" "$(dump "Fendrel SETUP"; rows E_list)" "rows after Yes"
+entry_at "Fendrel SETUP" 2
+check_eq "|Loose" "$ENTRY" "the last row after Yes"
 expect total.items "1|2|3"
 expect total.text 2
 

@@ -30,7 +30,7 @@ click_control Fendrel Searchstring
 type_text weather
 click_control Fendrel setup_button
 probe wait "$SETUP" 10 >/dev/null || fail "the setup window did not open"
-click_point "$SETUP" SSTab1.tab0
+pick_tab "$SETUP" SSTab1 0
 wait_until 5 eval 'dump "$SETUP" && [ "$(value E_list.sel)" = 0 ]' ||
   fail "the first row is not selected"
 click_control "$SETUP" command3
@@ -82,7 +82,7 @@ expect SSTab1.sel 2
 # Helpbars off, to see that the program still saves at the end. Add,
 # Cancel (the editor stays, hidden), the close command on the setup window:
 # the next Add shows the editor.
-click_point "$SETUP" SSTab1.tab1
+pick_tab "$SETUP" SSTab1 1
 click_control "$SETUP" stat_bar
 wait_until 5 eval 'dump "$SETUP" && [ "$(value stat_bar.checked)" = 0 ]' || fail "Helpbars was not unticked"
 click_control "$SETUP" Command4
@@ -92,7 +92,7 @@ for round in first second; do
   click_control Fendrel setup_button
   probe wait "$SETUP" 10 >/dev/null || fail "the setup window did not open ($round)"
   expect_state setup/- main:off setup
-  click_point "$SETUP" SSTab1.tab0
+  pick_tab "$SETUP" SSTab1 0
   expect_state setup/- main:off setup
   click_control "$SETUP" Command6           # Add
   probe wait "Add an entry" 10 >/dev/null ||
