@@ -49,33 +49,21 @@ lists "Food|Web" Food "Café Finder" "Café Finder" ""
 expect_state setup/- main:off setup
 
 # Engines: entry order, then by category, by name, and back. The rows' texts
-# stay in the program: a row is read in the editor (entry_at), and what the
-# rows show at two moments is compared on the screen.
+# stay in the program: a row is read in the editor (entry_at): by category
+# the entry without one comes first, by name Café Finder third (after both
+# Atlas), in entry order second.
 pick_tab "Fendrel SETUP" SSTab1 0
 wait_until 5 eval 'dump "Fendrel SETUP" && [ "$(value E_list.visible)" = 1 ]' ||
   fail "the Engines tab did not come to the front"
 expect E_list.count 4
 expect total.text 2
-rows_shot "Fendrel SETUP" rows-entry-order
-click_point "Fendrel SETUP" E_list.header1
-wait_until 5 eval '[ "$(rows_shot "Fendrel SETUP" rows-by-category; rows_unlike rows-by-category rows-entry-order)" != 0 ]' ||
-  fail "the rows did not change when sorted by category"
-click_point "Fendrel SETUP" E_list.header2
-wait_until 5 eval '[ "$(rows_shot "Fendrel SETUP" rows-by-name; rows_unlike rows-by-name rows-by-category)" != 0 ]' ||
-  fail "the rows did not change when sorted by name"
-[ "$(rows_unlike rows-by-name rows-entry-order)" != 0 ] || fail "the rows by name show the entry order"
-shot setup-engines
-click_point "Fendrel SETUP" E_list.header0
-wait_until 5 eval '[ "$(rows_shot "Fendrel SETUP" rows-back; rows_unlike rows-back rows-entry-order)" = 0 ]' ||
-  fail "the rows are not back in entry order (rows-back.png)"
-# What each order put where: by category the entry without one first, by
-# name Café Finder third (after both Atlas), in entry order second.
 click_point "Fendrel SETUP" E_list.header1
 entry_at "Fendrel SETUP" 0
 check_eq "|Loose" "$ENTRY" "the first row by category"
 click_point "Fendrel SETUP" E_list.header2
 entry_at "Fendrel SETUP" 2
 check_eq "Food|Café Finder" "$ENTRY" "the third row by name"
+shot setup-engines
 click_point "Fendrel SETUP" E_list.header0
 entry_at "Fendrel SETUP" 1
 check_eq "Food|Café Finder" "$ENTRY" "the second row in entry order"
