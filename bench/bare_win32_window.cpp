@@ -12,6 +12,8 @@
 // With the argument --stay it stays until it is ended, out of the way: under
 // Wine it keeps the session's desktop process alive between measured runs, as
 // a Windows desktop always is.
+//
+// With FENDREL_TRACE=1 it writes the program's start-up trace, step by step.
 
 #include <windows.h>
 // After windows.h.
@@ -20,6 +22,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
+
+#include "platform/StartTrace.h"
+
+using fendrel::platform::TraceStep;
 
 namespace {
 
@@ -32,12 +38,14 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lpa
     case WM_PAINT:
       if (!painted && !stay) {
         painted = true;
+        TraceStep("first paint of the window");
         SetTimer(window, kEndTimer, 0, nullptr);
       }
       break;
     case WM_TIMER:
       if (wparam == kEndTimer) {
         KillTimer(window, kEndTimer);
+        TraceStep("every control painted");
         PostQuitMessage(0);
         return 0;
       }
@@ -54,6 +62,7 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lpa
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR command_line, int) {
+  TraceStep("program entered");
   stay = command_line != nullptr && wcscmp(command_line, L"--stay") == 0;
   WNDCLASSEXW window_class{};
   window_class.cbSize = sizeof(window_class);
@@ -75,9 +84,11 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR command_line, int) {
     SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)),
                  FALSE);
   }
+  TraceStep("window built");
 #ifdef BARE_COMMON_CONTROLS
   INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&controls);
+  TraceStep("common controls ready");
   HWND list = CreateWindowExW(0, L"COMBOBOX", L"",
                               WS_CHILD | WS_VISIBLE | WS_VSCROLL | CBS_DROPDOWNLIST | CBS_SORT, 4,
                               24, 120, 200, window, nullptr, instance, nullptr);
@@ -87,13 +98,16 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR command_line, int) {
     SendMessageW(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
   }
   SendMessageW(list, CB_SETCURSEL, 0, 0);
+  TraceStep("list filled");
 #endif
   ShowWindow(window, SW_SHOW);
+  TraceStep("window shown");
 
   MSG message{};
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }
+  TraceStep("message loop left");
   return 0;
 }

@@ -1,12 +1,17 @@
 // A bare Qt window that quits right after its first paint: what start-up
 // costs before the program does anything of its own. With BARE_WINDOW_TEXT=1
 // it shows one line of text, so fonts are loaded and text shaped as well.
+// With FENDREL_TRACE=1 it writes the program's start-up trace, step by step.
 
 #include <QApplication>
 #include <QLabel>
 #include <QPaintEvent>
 #include <QTimer>
 #include <QWidget>
+
+#include "platform/StartTrace.h"
+
+using fendrel::platform::TraceStep;
 
 namespace {
 
@@ -16,6 +21,7 @@ class Window : public QWidget {
     QWidget::paintEvent(event);
     if (!painted_) {
       painted_ = true;
+      TraceStep("first paint of the window");
       QTimer::singleShot(0, qApp, &QApplication::quit);
     }
   }
@@ -27,7 +33,9 @@ class Window : public QWidget {
 }  // namespace
 
 int main(int argc, char** argv) {
+  TraceStep("program entered");
   QApplication app(argc, argv);
+  TraceStep("application made");
   Window window;
   window.setWindowTitle(QStringLiteral("bare"));
   window.resize(213, 121);
@@ -36,5 +44,8 @@ int main(int argc, char** argv) {
     label->move(4, 4);
   }
   window.show();
-  return QApplication::exec();
+  TraceStep("window shown");
+  const int result = QApplication::exec();
+  TraceStep("message loop left");
+  return result;
 }

@@ -7,6 +7,7 @@
 #include "app/Settings.h"
 #include "app/UserPrompt.h"
 #include "browser/BrowserDetection.h"
+#include "platform/StartTrace.h"
 #include "store/LogoPath.h"
 #include "ui/common/WindowSet.h"
 #include "ui/controls/ScreenPlace.h"
@@ -47,6 +48,7 @@ MainWindow::~MainWindow() = default;
 void MainWindow::Start(platform::Registry& registry) {
   LowerActionButtons();
   LoadSettings(record_);
+  platform::TraceStep("settings read");
   keyword_box_.SetItems(record_.History.Items());
 
   ui::Window& frame = Frame();
@@ -66,6 +68,7 @@ void MainWindow::Start(platform::Registry& registry) {
        static_cast<int>(std::lround(OuterHeight() * scale))},
       windows_.Kit().ScreenAreas());
   if (!(reachable == frame.Position())) frame.MoveTo(reachable);
+  platform::TraceStep("strip shown");
 
   // Said at once, before the user puts work into a run that cannot be saved.
   if (record_.Profile.ReadFailed()) {
@@ -77,6 +80,7 @@ void MainWindow::Start(platform::Registry& registry) {
         kAppTitle, UserPrompt::Buttons::Ok, UserPrompt::Icon::Critical);
   }
   RunBrowserDetection(record_, registry, windows_.Svc().prompt);
+  platform::TraceStep("browsers found");
 
   Activate();
   // The window system's first activation of the strip comes after this
@@ -105,8 +109,10 @@ void MainWindow::Activate() {
   ShowButtonsFor(current);
   engines_.Fill(catalogue.ListEngines(current.category));
   engines_.SelectText(current.name);
+  platform::TraceStep("lists filled");
 
   LoadLogo(catalogue.Entry(catalogue.CurrentEngine).logo);
+  platform::TraceStep("logo loaded");
   ApplyHeight();
   keyword_box_.Focus();
 }

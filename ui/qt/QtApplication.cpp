@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "platform/StartTrace.h"
 #include "ui/common/Program.h"
 #include "ui/qt/ButtonArt.h"
 #include "ui/qt/DesignFonts.h"
@@ -34,6 +35,7 @@ bool ExitAfterStartRequested() {
 }  // namespace
 
 int RunFendrel(int argc, char** argv) {
+  platform::TraceStep("program entered");
   if (DisplayMissing()) {
     std::fputs(
         "fendrel: no display to show its window on (neither DISPLAY nor WAYLAND_DISPLAY is "
@@ -44,13 +46,21 @@ int RunFendrel(int argc, char** argv) {
   }
 
   QApplication app(argc, argv);
+  platform::TraceStep("application made");
   QApplication::setApplicationName(QStringLiteral("Fendrel"));
   QApplication::setWindowIcon(qt::AppIcon());
+  platform::TraceStep("icon drawn");
   qt::UseDesignFonts();
+  platform::TraceStep("fonts chosen");
 
-  qt::QtToolkit toolkit;
-  if (ExitAfterStartRequested()) toolkit.EndAfterFirstPaint();
-  return RunProgram(toolkit);
+  int result = 0;
+  {
+    qt::QtToolkit toolkit;
+    if (ExitAfterStartRequested()) toolkit.EndAfterFirstPaint();
+    result = RunProgram(toolkit);
+  }
+  platform::TraceStep("windows gone");
+  return result;
 }
 
 }  // namespace fendrel

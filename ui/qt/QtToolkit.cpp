@@ -9,6 +9,7 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "platform/StartTrace.h"
 #include "ui/qt/QtBuiltWindow.h"
 
 namespace fendrel::qt {
@@ -43,6 +44,7 @@ class EndAfterPaint : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Paint) {
+      platform::TraceStep("first paint of the strip");
       watched->removeEventFilter(this);
       // Leaving the event loop must not count as the session ending.
       QObject::disconnect(qApp, &QCoreApplication::aboutToQuit, watched, nullptr);

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "platform/StartTrace.h"
 #include "ui/common/Program.h"
 #include "ui/win32/Win32Toolkit.h"
 
@@ -21,9 +22,16 @@ bool ExitAfterStartRequested() {
 }  // namespace
 
 int RunFendrel(int, char**) {
-  ui::win32::Win32Toolkit toolkit;
-  if (ExitAfterStartRequested()) toolkit.EndAfterFirstPaint();
-  return RunProgram(toolkit);
+  platform::TraceStep("program entered");
+  int result = 0;
+  {
+    ui::win32::Win32Toolkit toolkit;
+    platform::TraceStep("common controls ready");
+    if (ExitAfterStartRequested()) toolkit.EndAfterFirstPaint();
+    result = RunProgram(toolkit);
+  }
+  platform::TraceStep("windows gone");
+  return result;
 }
 
 }  // namespace fendrel

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/StartTrace.h"
 #include "ui/win32/Win32BuiltWindow.h"
 #include "ui/win32/Win32FileDialog.h"
 #include "ui/win32/Win32UserPrompt.h"
@@ -154,11 +155,13 @@ void Win32Toolkit::Handle(MSG& message) {
     // A timer comes only when no window waits for its paint: by then every
     // control of the strip has drawn itself.
     end_after_first_paint_ = false;
+    platform::TraceStep("first paint of the strip");
     SetTimer(dialog_owner_, kEndAfterPaintTimer, 0, nullptr);
   }
   if (message.hwnd == dialog_owner_ && message.message == WM_TIMER &&
       message.wParam == kEndAfterPaintTimer) {
     KillTimer(dialog_owner_, kEndAfterPaintTimer);
+    platform::TraceStep("every control painted");
     Quit();
     return;
   }
