@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <mutex>
 
+#include "platform/win32/SystemLibrary.h"
 #include "platform/win32/WideText.h"
 
 namespace fendrel::platform::win32 {
@@ -33,6 +34,40 @@ bool ServerWasLeaving(HRESULT result) {
          result == RPC_E_DISCONNECTED || result == HRESULT_FROM_WIN32(RPC_S_SERVER_UNAVAILABLE);
 }
 
+// COM and automation, looked up when the first object is asked for.
+struct ComFunctions {
+  HRESULT(WINAPI* initialize)(LPVOID, DWORD) = nullptr;
+  HRESULT(WINAPI* clsid_from_prog_id)(LPCOLESTR, LPCLSID) = nullptr;
+  HRESULT(WINAPI* create_instance)(REFCLSID, LPUNKNOWN, DWORD, REFIID, LPVOID*) = nullptr;
+  BSTR(WINAPI* alloc_string)(const OLECHAR*, UINT) = nullptr;
+  HRESULT(WINAPI* clear)(VARIANTARG*) = nullptr;
+};
+
+const ComFunctions& Com() {
+  static const ComFunctions functions = [] {
+    ComFunctions found;
+    found.initialize = SystemFunction<decltype(found.initialize)>(L"ole32.dll", "CoInitializeEx");
+    found.clsid_from_prog_id =
+        SystemFunction<decltype(found.clsid_from_prog_id)>(L"ole32.dll", "CLSIDFromProgID");
+    found.create_instance =
+        SystemFunction<decltype(found.create_instance)>(L"ole32.dll", "CoCreateInstance");
+    found.alloc_string =
+        SystemFunction<decltype(found.alloc_string)>(L"oleaut32.dll", "SysAllocStringLen");
+    found.clear = SystemFunction<decltype(found.clear)>(L"oleaut32.dll", "VariantClear");
+    return found;
+  }();
+  return functions;
+}
+
+bool ComAvailable() {
+  const ComFunctions& com = Com();
+  return com.initialize != nullptr && com.clsid_from_prog_id != nullptr &&
+         com.create_instance != nullptr && com.alloc_string != nullptr && com.clear != nullptr;
+}
+
+// What VariantInit does, without its library.
+void MakeEmpty(VARIANT& variant) { variant.vt = VT_EMPTY; }
+
 class ComApartment {
  public:
   // Kept for the whole process: objects may be released as late as shutdown.
@@ -40,7 +75,7 @@ class ComApartment {
     static std::once_flag once;
     std::call_once(once, [] {
       // S_FALSE or RPC_E_CHANGED_MODE: the thread already has an apartment.
-      CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+      Com().initialize(nullptr, COINIT_APARTMENTTHREADED);
     });
   }
 };
@@ -56,7 +91,7 @@ class Win32AutomationObject : public AutomationObject {
     DISPID member = 0;
     if (!Lookup(name, member, reason)) return false;
     VARIANT argument;
-    VariantInit(&argument);
+    MakeEmpty(argument);
     argument.vt = VT_BOOL;
     argument.boolVal = value ? VARIANT_TRUE : VARIANT_FALSE;
     DISPID named = DISPID_PROPERTYPUT;
@@ -75,17 +110,17 @@ class Win32AutomationObject : public AutomationObject {
     DISPID member = 0;
     if (!Lookup(name, member, reason)) return false;
     VARIANT argument;
-    VariantInit(&argument);
+    MakeEmpty(argument);
     std::wstring wide = Widen(argument_text);
     argument.vt = VT_BSTR;
-    argument.bstrVal = SysAllocStringLen(wide.data(), static_cast<UINT>(wide.size()));
+    argument.bstrVal = Com().alloc_string(wide.data(), static_cast<UINT>(wide.size()));
     DISPPARAMS parameters = {&argument, nullptr, 1, 0};
     VARIANT returned;
-    VariantInit(&returned);
+    MakeEmpty(returned);
     HRESULT result = dispatch_->Invoke(member, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_METHOD,
                                        &parameters, &returned, nullptr, nullptr);
-    VariantClear(&returned);
-    VariantClear(&argument);
+    Com().clear(&returned);
+    Com().clear(&argument);
     if (FAILED(result)) {
       reason = HresultText("Calling " + name, result);
       return false;
@@ -112,17 +147,21 @@ class Win32AutomationObject : public AutomationObject {
 
 std::unique_ptr<AutomationObject> Win32AutomationFactory::Create(const std::string& prog_id,
                                                                  std::string& reason) {
+  if (!ComAvailable()) {
+    reason = "Creating " + prog_id + " failed: the system's COM libraries are missing";
+    return nullptr;
+  }
   ComApartment::Enter();
   CLSID clsid;
   std::wstring wide = Widen(prog_id);
-  HRESULT result = CLSIDFromProgID(wide.c_str(), &clsid);
+  HRESULT result = Com().clsid_from_prog_id(wide.c_str(), &clsid);
   if (FAILED(result)) {
     reason = HresultText("Finding " + prog_id, result);
     return nullptr;
   }
   IDispatch* dispatch = nullptr;
   for (int attempt = 1;; ++attempt) {
-    result = CoCreateInstance(clsid, nullptr, CLSCTX_SERVER, IID_IDispatch,
+    result = Com().create_instance(clsid, nullptr, CLSCTX_SERVER, IID_IDispatch,
                               reinterpret_cast<void**>(&dispatch));
     if (!ServerWasLeaving(result) || attempt == kCreateAttempts) break;
     Sleep(kCreatePause);

@@ -8,6 +8,7 @@
 #include <mutex>
 
 #include "platform/win32/CommandLine.h"
+#include "platform/win32/SystemLibrary.h"
 #include "platform/win32/WideText.h"
 
 namespace fendrel::platform::win32 {
@@ -39,8 +40,19 @@ bool Win32ProcessStarter::StartProgram(const std::string& program,
 bool Win32ProcessStarter::OpenInDefaultBrowser(const std::string& address, std::string& reason) {
   // The registered handler may be a shell extension, which needs COM. Kept
   // for the whole process, as the automation objects keep it.
+  // The shell and COM are looked up here, the first time they are needed.
+  static const auto initialize =
+      SystemFunction<HRESULT(WINAPI*)(LPVOID, DWORD)>(L"ole32.dll", "CoInitializeEx");
+  static const auto execute =
+      SystemFunction<BOOL(WINAPI*)(SHELLEXECUTEINFOW*)>(L"shell32.dll", "ShellExecuteExW");
   static std::once_flag com;
-  std::call_once(com, [] { CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED); });
+  std::call_once(com, [] {
+    if (initialize != nullptr) initialize(nullptr, COINIT_APARTMENTTHREADED);
+  });
+  if (execute == nullptr) {
+    reason = SystemErrorText(ERROR_MOD_NOT_FOUND);
+    return false;
+  }
 
   const std::wstring file = Widen(AddressForShell(address));
   SHELLEXECUTEINFOW info = {};
@@ -51,7 +63,7 @@ bool Win32ProcessStarter::OpenInDefaultBrowser(const std::string& address, std::
   info.lpVerb = L"open";
   info.lpFile = file.c_str();
   info.nShow = SW_SHOWNORMAL;
-  if (ShellExecuteExW(&info)) return true;
+  if (execute(&info)) return true;
   const DWORD error = GetLastError();
   // Not every failure sets an error: nothing took the address.
   reason = SystemErrorText(error != ERROR_SUCCESS ? error : ERROR_NO_ASSOCIATION);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/win32/SystemLibrary.h"
 #include "platform/win32/WideText.h"
 
 namespace fendrel::ui::win32 {
@@ -24,23 +25,13 @@ struct DialogLibrary {
   DWORD(WINAPI* extended_error)() = nullptr;
 };
 
-template <typename Function>
-void Resolve(HMODULE module, const char* name, Function& function) {
-  function = reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module, name)));
-}
-
 const DialogLibrary& Library() {
   static const DialogLibrary library = [] {
     DialogLibrary found;
-    // From the system folder only, never from the program's own.
-    std::vector<wchar_t> folder(MAX_PATH + 1, L'\0');
-    const UINT length = GetSystemDirectoryW(folder.data(), static_cast<UINT>(folder.size()));
-    if (length == 0 || length >= folder.size()) return found;
-    const std::wstring path = std::wstring(folder.data(), length) + L"\\comdlg32.dll";
-    HMODULE module = LoadLibraryW(path.c_str());
-    if (module == nullptr) return found;
-    Resolve(module, "GetOpenFileNameW", found.open);
-    Resolve(module, "CommDlgExtendedError", found.extended_error);
+    found.open = platform::win32::SystemFunction<decltype(found.open)>(L"comdlg32.dll",
+                                                                       "GetOpenFileNameW");
+    found.extended_error = platform::win32::SystemFunction<decltype(found.extended_error)>(
+        L"comdlg32.dll", "CommDlgExtendedError");
     return found;
   }();
   return library;
