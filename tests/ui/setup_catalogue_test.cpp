@@ -1,4 +1,7 @@
+#include <QCollator>
 #include <QHeaderView>
+#include <QLocale>
+#include <algorithm>
 
 #include "SetupTestSupport.h"
 #include "ui/controls/ColumnOrder.h"
@@ -153,6 +156,55 @@ TEST(CellOrder, NumbersByValueTextsWithoutRegardToCaseThenByCase) {
   EXPECT_LT(CompareCells("Ärzte", "Zoo"), 0);
   EXPECT_LT(CompareCells("Ärzte", "ärzte"), 0);
   EXPECT_LT(CompareCells("Öl", "Pumpe"), 0);
+}
+
+// Plain texts skip the collator in the languages listed as keeping their
+// order: sorted that way, each text must come before the next by that
+// language's own collator too, or the lists would sort differently.
+TEST(CellOrder, PlainTextsSortAsTheCollatorOfEachLanguageThatKeepsTheirOrder) {
+  const std::string characters =
+      "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 ";
+  Texts texts = {"Engine 10", "Engine 9", "engine1", "Category 10", "category 1 "};
+  for (char first : characters) {
+    texts.push_back(std::string(1, first));
+    for (char second : characters) texts.push_back(std::string{first, second});
+  }
+  for (const std::string& text : texts) ASSERT_TRUE(qt::IsPlainText(text)) << text;
+  std::sort(texts.begin(), texts.end(),
+            [](const std::string& a, const std::string& b) { return qt::PlainOrder(a, b) < 0; });
+  for (const QLocale::Language language :
+       {QLocale::English, QLocale::German, QLocale::French, QLocale::Italian, QLocale::Spanish,
+        QLocale::Portuguese, QLocale::Dutch}) {
+    const QLocale locale(language);
+    EXPECT_TRUE(qt::KeepsPlainOrder(locale)) << locale.name().toStdString();
+    QCollator collator(locale);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    for (std::size_t i = 0; i + 1 < texts.size(); ++i) {
+      const QString a = QString::fromStdString(texts[i]);
+      const QString b = QString::fromStdString(texts[i + 1]);
+      const int order = collator.compare(a, b);
+      EXPECT_TRUE(order < 0 || (order == 0 && QString::compare(a, b, Qt::CaseSensitive) < 0))
+          << locale.name().toStdString() << ": \"" << texts[i] << "\" before \"" << texts[i + 1]
+          << "\"";
+    }
+  }
+  // Languages that move ASCII letters take the collator for every text.
+  const struct {
+    QLocale::Language language;
+    const char* first;  // by the language's own order
+    const char* second;
+  } moved[] = {{QLocale::Estonian, "z", "t"},
+               {QLocale::Lithuanian, "y", "j"},
+               {QLocale::Danish, "z", "aa"},
+               {QLocale::Czech, "h", "ch"}};
+  for (const auto& row : moved) {
+    const QLocale locale(row.language);
+    QCollator collator(locale);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    EXPECT_LT(collator.compare(QString::fromUtf8(row.first), QString::fromUtf8(row.second)), 0)
+        << locale.name().toStdString();
+    EXPECT_FALSE(qt::KeepsPlainOrder(locale)) << locale.name().toStdString();
+  }
 }
 
 TEST(CellOrder, IsAStrictWeakOrderingWhateverTheCellsHold) {
