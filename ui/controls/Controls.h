@@ -32,6 +32,10 @@ class DropList : public virtual Control {
  public:
   virtual void Clear() = 0;
   virtual void Add(const std::string& line) = 0;
+  // Adds each line as Add does; a toolkit may draw the list once at the end.
+  virtual void AddLines(const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) Add(line);
+  }
   virtual int Count() const = 0;
   virtual std::string Line(int index) const = 0;
   virtual int Current() const = 0;  // -1: no line selected

@@ -11,7 +11,7 @@ SelectionList::SelectionList(DropList& list) : list_(list) {
 void SelectionList::Clear() { list_.Clear(); }
 
 void SelectionList::Fill(const std::vector<std::string>& lines) {
-  for (const std::string& line : lines) list_.Add(line);
+  list_.AddLines(lines);
   list_.SetCurrent(-1);
 }
 

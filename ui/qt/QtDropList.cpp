@@ -38,6 +38,25 @@ void QtDropList::Add(const std::string& line) {
   if (none) combo_->setCurrentIndex(-1);
 }
 
+// Each line goes where Add would put it, found among the lines held here
+// rather than read back from the box for each; the box is drawn once.
+void QtDropList::AddLines(const std::vector<std::string>& lines) {
+  std::vector<std::string> held;
+  held.reserve(static_cast<std::size_t>(combo_->count()) + lines.size());
+  for (int i = 0; i < combo_->count(); ++i) held.push_back(ComboLine(combo_, i));
+
+  const QSignalBlocker blocker(combo_);
+  const bool none = combo_->currentIndex() < 0;
+  combo_->setUpdatesEnabled(false);
+  for (const std::string& line : lines) {
+    const std::size_t at = ui::SortedPosition(held, line, CollatedOrder);
+    held.insert(held.begin() + static_cast<std::ptrdiff_t>(at), line);
+    combo_->insertItem(static_cast<int>(at), FromUtf8(line));
+  }
+  if (none) combo_->setCurrentIndex(-1);
+  combo_->setUpdatesEnabled(true);
+}
+
 int QtDropList::Count() const { return combo_->count(); }
 
 std::string QtDropList::Line(int index) const { return ComboLine(combo_, index); }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "ui/qt/QtControl.h"
 
@@ -16,6 +17,7 @@ class QtDropList : public QtControl, public ui::DropList {
 
   void Clear() override;
   void Add(const std::string& line) override;
+  void AddLines(const std::vector<std::string>& lines) override;
   int Count() const override;
   std::string Line(int index) const override;
   int Current() const override;

@@ -23,6 +23,17 @@ void DropListControl::Clear() { SendMessageW(window_, CB_RESETCONTENT, 0, 0); }
 
 void DropListControl::Add(const std::string& line) { AddComboLine(window_, line); }
 
+// Room for every line at once, and one drawing at the end instead of one a line.
+void DropListControl::AddLines(const std::vector<std::string>& lines) {
+  std::size_t characters = 0;
+  for (const std::string& line : lines) characters += line.size() + 1;
+  SendMessageW(window_, WM_SETREDRAW, FALSE, 0);
+  SendMessageW(window_, CB_INITSTORAGE, lines.size(), characters * sizeof(wchar_t));
+  for (const std::string& line : lines) AddComboLine(window_, line);
+  SendMessageW(window_, WM_SETREDRAW, TRUE, 0);
+  InvalidateRect(window_, nullptr, TRUE);
+}
+
 int DropListControl::Count() const { return ComboCount(window_); }
 
 std::string DropListControl::Line(int index) const { return ComboLine(window_, index); }

@@ -15,6 +15,7 @@ class DropListControl : public WindowControl<DropList> {
 
   void Clear() override;
   void Add(const std::string& line) override;
+  void AddLines(const std::vector<std::string>& lines) override;
   int Count() const override;
   std::string Line(int index) const override;
   int Current() const override;
