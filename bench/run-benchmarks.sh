@@ -48,6 +48,14 @@ QT_QPA_PLATFORM=offscreen "$build/bench/startup_bench" "$app/fendrel" "$build/be
 BARE_WINDOW_TEXT=1 "$build/bench/startup_bench" "$app/fendrel" "$build/bench/bare_window" 30
 
 echo
+echo "== Where the start goes: one traced start of each (FENDREL_TRACE=1)"
+for program in "$app/fendrel" "$build/bench/bare_window"; do
+  echo "  $(basename "$program")"
+  FENDREL_TRACE=1 FENDREL_EXIT_AFTER_START=1 BARE_WINDOW_TEXT=1 "$program" 2>&1 >/dev/null |
+    sed -n 's/^trace/   /p' || true
+done
+
+echo
 echo "== Enter in the keyword box to browser started"
 # The starter alone, as it is and as it was, in a process of the program's size.
 "$build/bench/starter_bench" "$build/bench/exec_stamp" 50

@@ -97,3 +97,11 @@ BARE_WINDOW_TEXT=1 bench "Wine on Xvfb with openbox, bare window with a line of 
 # list of 100 lines: what the controls the program is made of cost by themselves.
 bench "Wine on Xvfb with openbox, bare window of the common controls" bare_win32_controls
 cmp -s "$work/fendrel.ini.before" "$app/fendrel.ini" || echo "  NOTE: fendrel.ini was rewritten"
+
+echo
+echo "== Where the start goes: one traced start of each (FENDREL_TRACE=1)"
+for program in "$app/Fendrel.exe" "$build/x86_64/bench/bare_win32_controls.exe"; do
+  echo "  $(basename "$program")"
+  FENDREL_TRACE=1 FENDREL_EXIT_AFTER_START=1 "$wine" "$program" 2>&1 >/dev/null </dev/null |
+    tr -d '\r' | sed -n 's/^trace/   /p' || true
+done
