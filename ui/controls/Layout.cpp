@@ -23,6 +23,12 @@ bool HasFocusOutline(const ControlLayout& control) {
   return lightness < 128;
 }
 
+std::string AccessibleName(const ControlLayout& control) {
+  if (!control.spoken.empty()) return control.spoken;
+  if (control.kind == Kind::Label) return {};
+  return control.caption;
+}
+
 const ControlLayout* WindowLayout::Find(const std::string& control_name) const {
   for (const ControlLayout& control : controls) {
     if (control.name == control_name) return &control;

@@ -62,6 +62,7 @@ struct ControlLayout {
   TwipsRect rect;
   std::string caption;            // also the first text of a label
   std::string help;               // the help bar's text while the pointer is over it
+  std::string spoken;             // a screen reader's name where the caption is none or not it
   std::string container;          // empty: the window itself
   int page = -1;                  // the page when the container is a Tabs control
   FontStyle font;                 // family empty: the window's font
@@ -76,6 +77,11 @@ struct ControlLayout {
   std::vector<int> ratios;         // column width ratios
   int current = -1;                // the tab in front as created
 };
+
+// The name screen readers are given: the declared one, else the caption; the
+// help text is their description. A label without a declared name names
+// itself by the text it shows, which may change.
+std::string AccessibleName(const ControlLayout& control);
 
 // A dark list, keyword box or text box shows its focus as a line in its own
 // text colour around it: the toolkits' own focus marks are lost on it.
