@@ -50,6 +50,15 @@ bool IsCaption(const ui::ControlLayout& control) {
          control.caption.find('\n') == std::string::npos;
 }
 
+// Qt's bridge on Linux names a combo box by its line, as screen readers
+// there expect, and takes the box's own name from a label that says it
+// labels the box: one that is never shown.
+void NameByLabel(QComboBox* combo, const QString& name) {
+  auto* label = new QLabel(name, combo->parentWidget());
+  label->setBuddy(combo);
+  label->hide();
+}
+
 }  // namespace
 
 QtBuiltWindow::QtBuiltWindow(QtToolkit& toolkit, const ui::WindowLayout& layout)
@@ -86,6 +95,11 @@ QtControl* QtBuiltWindow::Build(const ui::ControlLayout& control) {
 
   QWidget* widget = Make(control, parent);
   widget->setObjectName(FromUtf8(control.name));
+  if (const std::string name = ui::AccessibleName(control); !name.empty()) {
+    widget->setAccessibleName(FromUtf8(name));
+    if (auto* combo = qobject_cast<QComboBox*>(widget)) NameByLabel(combo, FromUtf8(name));
+  }
+  widget->setAccessibleDescription(FromUtf8(control.help));
   if (!control.font.family.empty()) widget->setFont(MakeFont(control.font));
 
   QRect place = Pixels(control.rect);
