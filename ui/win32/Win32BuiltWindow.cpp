@@ -3,6 +3,7 @@
 #include <uxtheme.h>
 
 #include "platform/win32/WideText.h"
+#include "ui/win32/AccessibleName.h"
 #include "ui/win32/ArtIds.h"
 #include "ui/win32/ButtonControl.h"
 #include "ui/win32/CheckControl.h"
@@ -253,6 +254,7 @@ void Win32BuiltWindow::CreateControl(const ControlLayout& layout, int id) {
   if (HasFocusOutline(layout)) {
     AddFocusOutline(window, colours.text.value_or(GetSysColor(COLOR_WINDOWTEXT)));
   }
+  ServeAccessibleName(window, layout);
   names_[window] = layout.name;
   by_window_[window] = control.get();
   for (HWND part : control->Parts()) by_window_[part] = control.get();
