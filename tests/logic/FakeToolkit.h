@@ -157,7 +157,13 @@ class FakeButton : public FakeControl, public virtual ui::Button {
 
 class FakePictureButton : public FakeButton, public FakePicture, public ui::PictureButton {
  public:
-  using FakeButton::FakeButton;
+  FakePictureButton(FakeWindow& window, const ui::ControlLayout& layout)
+      : FakeButton(window, layout), accessible_name_(ui::AccessibleName(layout)) {}
+  void SetAccessibleName(const std::string& name) override { accessible_name_ = name; }
+  const std::string& AccessibleName() const { return accessible_name_; }
+
+ private:
+  std::string accessible_name_;
 };
 
 class FakeCheckBox : public FakeControl, public virtual ui::CheckBox {

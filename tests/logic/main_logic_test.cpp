@@ -29,6 +29,7 @@ TEST_F(MainLogic, StartShowsTheStartupEntryOnce) {
             PictureFilePath(folder.Path() + "\\logo\\red.bmp"));
   // The routine ran once: the logo was read once although two routines show it.
   EXPECT_EQ(Button(main_controls::kLogo).Decodes(), 1);
+  EXPECT_EQ(Button(main_controls::kLogo).AccessibleName(), "Home page of Bing");
   EXPECT_TRUE(Keywords().HasFocus());
   EXPECT_TRUE(MainWin().IsActive());
   EXPECT_EQ(MainWin().OuterRect(), (ui::PixelRect{200, 100, 213, 121}));
@@ -41,6 +42,7 @@ TEST_F(MainLogic, ChoosingACategoryShowsItsFirstEngine) {
   EXPECT_EQ(Engines().CurrentText(), "Britannica");
   EXPECT_EQ(record.Catalogue.CurrentEngine, 7);
   EXPECT_FALSE(Button(main_controls::kLogo).HasPicture());  // Britannica has no logo
+  EXPECT_EQ(Button(main_controls::kLogo).AccessibleName(), "Home page of Britannica");
 }
 
 TEST_F(MainLogic, SearchComposesTheAddressAndRemembersTheKeywords) {

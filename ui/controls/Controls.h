@@ -93,7 +93,12 @@ class PictureHolder {
   virtual bool HasPicture() const = 0;
 };
 
-class PictureButton : public virtual Button, public virtual PictureHolder {};
+class PictureButton : public virtual Button, public virtual PictureHolder {
+ public:
+  // What screen readers call it from now on, in place of the declared name:
+  // a picture may stand for something that changes.
+  virtual void SetAccessibleName(const std::string& name) = 0;
+};
 
 class CheckBox : public virtual Control {
  public:

@@ -153,6 +153,7 @@ void MainWindow::EngineHandler() {
 }
 
 void MainWindow::ShowButtonsFor(const EngineEntry& entry) {
+  logo_button_.SetAccessibleName("Home page of " + entry.name);
   advanced_button_.SetVisible(!entry.advanced.empty());
   logo_button_.SetVisible(!entry.home.empty());
   search_button_.SetVisible(!entry.prefix.empty());

@@ -29,4 +29,8 @@ void QtPictureButton::ClearPicture() {
   button_->setIcon(QIcon());
 }
 
+void QtPictureButton::SetAccessibleName(const std::string& name) {
+  button_->setAccessibleName(QString::fromStdString(name));
+}
+
 }  // namespace fendrel::qt

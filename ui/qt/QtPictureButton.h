@@ -18,6 +18,7 @@ class QtPictureButton : public QtButton, public ui::PictureButton {
   bool LoadPicture(const std::string& path) override;
   void ClearPicture() override;
   bool HasPicture() const override { return !picture_.isNull(); }
+  void SetAccessibleName(const std::string& name) override;
 
  private:
   QPixmap picture_;

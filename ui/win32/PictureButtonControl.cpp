@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "ui/win32/AccessibleName.h"
+
 namespace fendrel::ui::win32 {
 
 namespace {
@@ -30,6 +32,10 @@ bool PictureButtonControl::LoadPicture(const std::string& path) {
 void PictureButtonControl::ClearPicture() {
   picture_.Set(std::nullopt);
   InvalidateRect(window_, nullptr, TRUE);
+}
+
+void PictureButtonControl::SetAccessibleName(const std::string& name) {
+  ChangeAccessibleName(window_, name);
 }
 
 void PictureButtonControl::Command(int code) {

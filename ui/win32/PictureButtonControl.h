@@ -18,6 +18,7 @@ class PictureButtonControl : public WindowControl<PictureButton> {
   bool LoadPicture(const std::string& path) override;
   void ClearPicture() override;
   bool HasPicture() const override { return picture_.Shown() != nullptr; }
+  void SetAccessibleName(const std::string& name) override;
 
   void Command(int code) override;
   bool DrawItem(const DRAWITEMSTRUCT& item) override;
