@@ -156,6 +156,12 @@ property() { xprop -id "$1" "$2" | sed 's/^[^=]*= *//'; }
 read_state() {
   STATE=$("$E2E_PYTHON" "$E2E_DIR/state.py" "$E2E_WORK/layouts" 2>>"$E2E_WORK/state.log")
 }
+# read_names: what screen readers get of the shown controls, into NAMES (see
+# expect_names).
+read_names() {
+  NAMES=$("$E2E_PYTHON" "$E2E_DIR/state.py" "$E2E_WORK/layouts" --names 2>>"$E2E_WORK/state.log")
+}
+NAMES_SYSTEM=atspi
 # value KEY: from the last read_state, e.g. value setup.E_list.row0.
 value() { state_value "$1"; }
 

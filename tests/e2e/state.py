@@ -5,7 +5,7 @@ show, and the texts, states and places of every control, by the names of the
 windows' descriptions. Accessible objects carry no such names: an object is
 the control whose designed rectangle (from e2e_layouts) it covers.
 
-    state.py LAYOUTS [APP-NAME]
+    state.py LAYOUTS [APP-NAME] [--names]
 
 prints one "key=value" a line:
 
@@ -18,6 +18,9 @@ prints one "key=value" a line:
     cat_combo=Web          the line a list shows; NAME.items its lines, "|" between
     WINDOW.NAME.PROPERTY   text, enabled, visible, checked, rect, tabN, rowN,
                            atN, headerN: every control of each shown window
+    WINDOW.NAME.role       with --names: what screen readers get of it, its role,
+    ....name, ....description  name and description (a combo box is named by the
+                           label that says it labels it, as screen readers name it)
 Exit status 1 when the program is not on the bus (yet).
 """
 
@@ -167,6 +170,8 @@ def describe_window(window, layout, controls, out):
         out.append(f"{prefix}.enabled={1 if has(main, pyatspi.STATE_ENABLED) else 0}")
         x, y, w, h = extents(main)
         out.append(f"{prefix}.rect={x} {y} {w} {h}")
+        if NAMES:
+            describe_for_readers(main, prefix, out)
         role = main.getRole()
         if role == pyatspi.ROLE_COMBO_BOX:
             edit = [c for c in children(main) if c.getRole() == pyatspi.ROLE_TEXT]
@@ -193,6 +198,17 @@ def describe_window(window, layout, controls, out):
             out.append(f"{prefix}.text={text_of(main)}".replace("\n", "/"))
         if control.kind == "Tabs":
             describe_tabs(main, prefix, out)
+
+
+def describe_for_readers(obj, prefix, out):
+    name = obj.name
+    if obj.getRole() == pyatspi.ROLE_COMBO_BOX:
+        for relation in obj.getRelationSet():
+            if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
+                name = relation.getTarget(0).name
+    out.append(f"{prefix}.role={obj.getRoleName()}")
+    out.append(f"{prefix}.name={name}".replace("\n", "/"))
+    out.append(f"{prefix}.description={obj.description}")
 
 
 def best_object(control):
@@ -274,9 +290,13 @@ def focused_in(window, controls):
     return "none"
 
 
+NAMES = "--names" in sys.argv
+
+
 def main():
-    layouts = read_layouts(sys.argv[1])
-    app_name = sys.argv[2] if len(sys.argv) > 2 else "Fendrel"
+    args = [arg for arg in sys.argv if arg != "--names"]
+    layouts = read_layouts(args[1])
+    app_name = args[2] if len(args) > 2 else "Fendrel"
     desktop = pyatspi.Registry.getDesktop(0)
     app = next((a for a in children(desktop) if a.name == app_name), None)
     if app is None:

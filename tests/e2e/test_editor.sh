@@ -3,7 +3,8 @@
 # edit, a cancelled edit; the main window and the file follow. First the
 # setup window closed by the close command while the editor was open once:
 # the next opening builds both anew, and the editor comes up over the two
-# disabled windows.
+# disabled windows. Screen readers get each control of the editor by name,
+# role and description.
 source "$(dirname "$0")/lib.sh"
 start_x
 export E2E_BROWSER_FETCH=0
@@ -47,6 +48,13 @@ close_command "$SETUP"
 wait_hidden "$SETUP"
 expect_state main/Searchstring main
 open_setup
+# The General page with the three browser choices, for the README's picture.
+click_point setup.SSTab1.tab1
+expect_state setup/SSTab1 main:off setup
+geometry "$SETUP"
+shot setup-general "$WX" "$WY" "$WW" "$WH"
+click_point setup.SSTab1.tab0
+expect_state setup/SSTab1 main:off setup
 
 # Add a fifth entry.
 open_editor Command6 "Add an entry"
@@ -79,9 +87,27 @@ read_state
 click_point setup.E_list.at1
 open_editor command3 "Edit an entry"
 check_eq "Beacon" "$(value edit.Text1.text)" "the entry in the editor"
+# With its logo shown: a picture box without one is a plain label to Qt.
+if ! under_wm; then  # the window manager plays no part in them
+  expect_names
+  expect_names_checked edit
+fi
 field Text1 "Beacon Two"
 field a_address "$base/beacon/adv"
-shot three-windows  # main, setup and editor, for the README
+# Main, setup and editor, and beside them the setup window's General page:
+# the README's picture.
+left=1024 top=768 right=0 bottom=0
+for window in "$MAIN" "$SETUP" "$EDIT"; do
+  geometry "$window"
+  ((FX < left)) && left=$FX
+  ((FY < top)) && top=$FY
+  ((WX + WW > right)) && right=$((WX + WW))
+  ((WY + WH > bottom)) && bottom=$((WY + WH))
+done
+shot three-windows-together "$left" "$top" $((right - left)) $((bottom - top))
+convert "$E2E_ARTIFACTS/three-windows-together.png" -background black -gravity east \
+  -splice 16x0 "$E2E_ARTIFACTS/setup-general.png" -gravity south +append -bordercolor black -border 8 \
+  "$E2E_ARTIFACTS/three-windows.png"
 close_editor Command1
 
 # Changes followed by Cancel change nothing.

@@ -3,7 +3,8 @@
 # sorted, an entry deleted, the start-up number typed, Done. The main window
 # takes over the height and the lists, and the file gets it all at quit.
 # After Done the keyboard is in the keyword box: typing goes there and Enter
-# searches.
+# searches. On every page, screen readers get each control's name, role and
+# description, the home-page button named after the engine shown.
 source "$(dirname "$0")/lib.sh"
 start_x
 export E2E_BROWSER_FETCH=0
@@ -18,11 +19,13 @@ height_with_help=$WH
 click_control "$MAIN" setup_button
 SETUP=$(wait_window "Fendrel SETUP") || fail "the setup window did not open"
 expect_state setup/- main:off setup
+under_wm || expect_names
 shot setup-about
 
 # General tab: "Always on top" on, "Helpbars" off, clear the history.
 click_point setup.SSTab1.tab1
 expect_state setup/SSTab1 main:off setup
+under_wm || expect_names
 click_control "$SETUP" ontop
 click_control "$SETUP" stat_bar
 click_control "$SETUP" Mh3dCommand1
@@ -34,6 +37,7 @@ shot setup-general
 # Engines tab: sort by category (Reference first), delete Codex, the first row.
 click_point setup.SSTab1.tab0
 expect_state setup/E_list main:off setup
+under_wm || expect_names
 click_point setup.E_list.header1           # "Category"
 wait_until 5 eval 'read_state && [ "$(value setup.E_list.row0)" = "3|Reference|Codex" ]' ||
   fail "the list is not sorted by category: $(value setup.E_list.row0)"
@@ -81,6 +85,10 @@ expect_state main/Searchstring main
 pick_line cat_combo R
 lists "Reference|Web" Reference "Dune" Dune "one"
 expect_state main/cat_combo main
+under_wm || expect_names
+# The drum of an empty history lies where the glowing one lay: the reader,
+# which knows controls by their places, takes it for that one.
+under_wm || expect_names_checked main setup -setup.Mh3dCommand2
 
 click_control "$MAIN" Searchstring
 press ctrl+a

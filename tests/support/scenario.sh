@@ -212,6 +212,38 @@ expect_state() {
 $(grep -F '(expected' <<<"$got")"
 }
 
+# --- what screen readers get ----------------------------------------------------
+
+# expect_names [CAPTION...]: the role, name and description of every control
+# the harness's read_names finds (the shown ones on Linux, those of the
+# windows with these captions under Wine) are those of accessible-names.tsv,
+# the home-page button named after the engine the strip shows; fails naming
+# what differs. The controls so checked are noted for expect_names_checked.
+expect_names() {
+  read_names "$@" || fail "could not read what screen readers get"
+  local engine result
+  engine=$(awk 'index($0, "eng_combo=") == 1 { print substr($0, 11); exit }' <<<"$NAMES")
+  result=$(python3 "$SUPPORT_DIR/accessible_check.py" "$SUPPORT_DIR/accessible-names.tsv" \
+    "$NAMES_SYSTEM" "$engine" <<<"$NAMES") ||
+    fail "what screen readers get at line ${BASH_LINENO[0]} differs from the table:
+$(grep -v '^checked ' <<<"$result")"
+  grep '^checked ' <<<"$result" | cut -d' ' -f2 >>"$SCENARIO_WORK/names-checked"
+}
+# expect_names_checked WINDOW... [-WINDOW.CONTROL...]: every control the
+# table lists for those windows (main, setup, edit) was checked by an
+# expect_names, but those named with "-".
+expect_names_checked() {
+  local window missing skipped=()
+  for window in "$@"; do [[ $window == -* ]] && skipped+=("${window#-}"); done
+  for window in "$@"; do
+    [[ $window == -* ]] && continue
+    missing=$(grep "^$window"$'\t' "$SUPPORT_DIR/accessible-names.tsv" | cut -f1,2 | tr '\t' . |
+      grep -vxF -f "$SCENARIO_WORK/names-checked" | grep -vxF -f <(printf '%s\n' "${skipped[@]}") ||
+      true)
+    [ -z "$missing" ] || fail "never read what screen readers get of: $missing"
+  done
+}
+
 # --- the browser's side --------------------------------------------------------
 
 # start_recorder: a web server on 127.0.0.1 logging request lines to
