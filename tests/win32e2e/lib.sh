@@ -52,6 +52,16 @@ expect() {  # NAME.PROPERTY EXPECTED
 # main window's lists) into STATE; state_value KEY reads it.
 read_state() { STATE=$(probe state); }
 
+# read_names CAPTION...: what screen readers get of every control of those
+# windows, through the system's accessibility interface, and the main
+# window's lists, into NAMES (see expect_names).
+read_names() {
+  local caption
+  NAMES=$(probe state) || return 1
+  for caption in "$@"; do NAMES+=$'\n'$(probe names "$caption") || return 1; done
+}
+NAMES_SYSTEM=msaa
+
 # make_app DIR [INI]: the program's own folder: Fendrel.exe, logo/ and
 # fendrel.ini (INI as it is, else the shipped one).
 make_app() {
@@ -127,6 +137,22 @@ navigator_started() {
 $1
 $1" "$record" "Navigator's arguments"
   rm -f "$NAVIGATOR_DIR/argv.bin"
+}
+
+# install_default_browser DIR: the argument recorder registered as the
+# program the system opens web addresses with ("<program>" "%1", as a browser
+# registers itself), until the scenario ends; navigator_started reads it
+# with NAVIGATOR_DIR set to DIR.
+install_default_browser() {
+  mkdir -p "$1"
+  cp "${FENDREL_ARGV_RECORDER:?}" "$1/browser.exe"
+  local scheme
+  for scheme in http https; do
+    "$WINE" reg add "HKCR\\$scheme\\shell\\open\\command" /ve /t REG_SZ \
+      /d "\"$(windows_path "$1")\\browser.exe\" \"%1\"" /f >"$W32_WORK/reg.log" 2>&1 ||
+      fail "reg add: $(cat "$W32_WORK/reg.log")"
+    on_exit "\"$WINE\" reg delete 'HKCR\\$scheme\\shell' /f >/dev/null 2>&1"
+  done
 }
 
 # pixels_unlike CAPTION NAME BITMAP: how many pixels in the middle of the

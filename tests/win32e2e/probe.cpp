@@ -24,6 +24,9 @@
 //   probe close-class CLASS           WM_CLOSE to the shown windows of a class
 //   probe box [SECONDS]               the message box shown: caption, text, buttons
 //   probe answer BUTTON [SECONDS]     clicks that button of the message box
+//   probe names CAPTION               what screen readers get of each control through
+//                                     AccessibleObjectFromWindow: WINDOW.NAME.role (the
+//                                     number), .name, .description
 //
 // Exit code 0 on success, 1 when a window or control is not there in time.
 #include <windows.h>
@@ -31,6 +34,7 @@
 #include <commctrl.h>
 #include <fcntl.h>
 #include <io.h>
+#include <oleacc.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -459,6 +463,47 @@ int Box(double seconds, const std::string& answer) {
   return 1;
 }
 
+// IID_IAccessible, spelt out: the import library's symbol is a thunk's address.
+constexpr IID kAccessibleId = {
+    0x618736e0, 0x3c3d, 0x11cf, {0x81, 0x0c, 0x00, 0xaa, 0x00, 0x38, 0x9b, 0x71}};
+
+std::string Spoken(BSTR text) {
+  std::string narrow = text != nullptr ? Narrow(std::wstring(text, SysStringLen(text))) : "";
+  SysFreeString(text);
+  return narrow;
+}
+
+int Names(const std::wstring& caption) {
+  HWND root = MainOf(caption);
+  if (root == nullptr) return 1;
+  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  const auto& layout = LayoutOf(caption);
+  for (const auto& control : layout.controls) {
+    HWND window = ControlOf(root, layout, control.name);
+    IAccessible* object = nullptr;
+    if (window == nullptr ||
+        FAILED(AccessibleObjectFromWindow(window, OBJID_CLIENT, kAccessibleId,
+                                          reinterpret_cast<void**>(&object)))) {
+      continue;
+    }
+    VARIANT self{};
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    VARIANT role{};
+    BSTR name = nullptr;
+    BSTR description = nullptr;
+    object->get_accRole(self, &role);
+    object->get_accName(self, &name);
+    object->get_accDescription(self, &description);
+    object->Release();
+    const std::string key = layout.name + "." + control.name;
+    Put(key, "role", role.vt == VT_I4 ? std::to_string(role.lVal) : "?");
+    Put(key, "name", Spoken(name));
+    Put(key, "description", Spoken(description));
+  }
+  return 0;
+}
+
 // Waits are stretched by FENDREL_WAIT_SCALE, for a slower machine or an
 // emulated program.
 double SecondsArg(int argc, wchar_t** argv, int at, double otherwise) {
@@ -523,6 +568,8 @@ int wmain(int argc, wchar_t** argv) {
       PostMessageW(window, WM_CLOSE, 0, 0);
       Sleep(100);
     }
+  } else if (command == L"names" && argc > 2) {
+    status = Names(caption);
   } else if (command == L"box") {
     status = Box(SecondsArg(argc, argv, 2, 10), "");
   } else if (command == L"answer" && argc > 2) {

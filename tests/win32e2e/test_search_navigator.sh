@@ -4,7 +4,8 @@
 # the same way; with no service, Navigator started from the command line
 # with the address as its one argument. After the setup window closes, by
 # Done or by the close command, the keyboard is in the keyword box: typing
-# goes there and Enter searches.
+# goes there and Enter searches. Then the setup window chooses the default
+# browser, and a search starts the program registered for web addresses.
 source "$(dirname "$0")/lib.sh"
 start_openbox
 install_navigator "$W32_WORK/Navigator"
@@ -18,9 +19,11 @@ DDE_PID=$!
 own_process "$DDE_PID"
 wait_until 20 test -f "$W32_WORK/dde.ready" || fail "the DDE server did not start"
 
+install_default_browser "$W32_WORK/Default"
 start_app "$APP"
 lists "Food|Web" Food "Café Finder" "Café Finder" "café au lait|new york"
 expect_state main/Searchstring main
+expect_names Fendrel
 dump Fendrel
 expect eng_combo.text "Café Finder"
 click_control Fendrel Searchstring
@@ -82,5 +85,30 @@ press Return
 navigator_started "http://cafe.example/?s=two++blanks&lang=fr"
 lists "Food|Web" Food "Café Finder" "Café Finder" "two  blanks|after close|after done|new york & co|café au lait"
 expect_state -/- main
+
+# The default browser chosen in the setup window: the address goes whole to
+# the registered program, and the file keeps the choice.
+click_control Fendrel setup_button
+probe wait "Fendrel SETUP" 10 >/dev/null || fail "the setup window did not open"
+expect_state setup/- main:off setup
+pick_tab "Fendrel SETUP" SSTab1 1
+wait_until 5 eval 'dump "Fendrel SETUP" && [ "$(value Option3.visible)" = 1 ]' ||
+  fail "the General tab did not come to the front"
+expect Option2.checked 1
+expect Option3.enabled 1
+click_control "Fendrel SETUP" Option3
+wait_until 5 eval 'dump "Fendrel SETUP" && [ "$(value Option3.checked)" = 1 ]' ||
+  fail "Default browser was not chosen"
+expect Option2.checked 0
+click_control "Fendrel SETUP" Command4
+probe gone "Fendrel SETUP" 10 >/dev/null || fail "Done did not close the setup window"
+expect_state main/Searchstring main
+press ctrl+a
+type_text "deep sea"
+press Return
+NAVIGATOR_DIR=$W32_WORK/Default navigator_started "http://cafe.example/?s=deep+sea&lang=fr"
+test ! -e "$NAVIGATOR_DIR/argv.bin" || fail "Navigator was started too"
 click_control Fendrel quit_button
 wait_app_exit
+grep -q '^browser=DEFAULT' "$APP/fendrel.ini" ||
+  fail "the choice was not saved: $(grep '^browser' "$APP/fendrel.ini")"

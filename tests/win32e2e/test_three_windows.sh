@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # The three windows of Fendrel.exe with the shipped settings, open together
 # under openbox: the main window with its logo, the setup window and the
-# editor on the first entry. Keeps the screenshot (windows-three-windows.png
+# editor on the first entry, and beside them the setup window's General
+# page. Screen readers get every control's name, role
+# and description through the system's accessibility interface. Keeps the
+# screenshot (windows-three-windows.png
 # in the artifacts); closes the two tool windows by the system's close
 # command. The setup window closed so takes the editor it owns with it: the
 # next opening builds both anew, and the editor comes up, active, over the
@@ -15,6 +18,8 @@ APP=$WINEPREFIX/drive_c/Fendrel
 [ -e "$APP" ] && fail "C:\Fendrel exists already"
 on_exit "rm -rf '$APP'"
 make_app "$APP"
+# A machine of today: a default browser, the shipped settings' choice.
+install_default_browser "$W32_WORK/Default"
 sed -i 's/^left=12000\r\?$/left=8400/' "$APP/fendrel.ini"
 grep -q '^left=8400' "$APP/fendrel.ini" || fail "the shipped settings have another place"
 start_app "$APP"
@@ -30,6 +35,12 @@ click_control Fendrel Searchstring
 type_text weather
 click_control Fendrel setup_button
 probe wait "$SETUP" 10 >/dev/null || fail "the setup window did not open"
+# The General page with the three browser choices, for the picture.
+pick_tab "$SETUP" SSTab1 1
+wait_until 5 eval 'dump "$SETUP" && [ "$(value Option3.visible)" = 1 ]' ||
+  fail "the General tab did not come to the front"
+read -r x y w h <<<"$(value window.rect)"
+shot setup-general "$x" "$y" "$w" "$h"
 pick_tab "$SETUP" SSTab1 0
 wait_until 5 eval 'dump "$SETUP" && [ "$(value E_list.sel)" = 0 ]' ||
   fail "the first row is not selected"
@@ -58,7 +69,13 @@ for caption in Fendrel "$SETUP" "$EDIT"; do
   ((y + h > bottom)) && bottom=$((y + h))
 done
 left=$((left > 12 ? left - 12 : 0)) top=$((top > 36 ? top - 36 : 0))
-shot windows-three-windows "$left" "$top" $((right + 12 - left)) $((bottom + 12 - top))
+shot three-windows-together "$left" "$top" $((right + 12 - left)) $((bottom + 12 - top))
+# Beside them the setup window's General page: the README's picture.
+convert "$W32_ARTIFACTS/three-windows-together.png" -background black -gravity east \
+  -splice 16x0 "$W32_ARTIFACTS/setup-general.png" -gravity south +append -bordercolor black -border 8 \
+  "$W32_ARTIFACTS/windows-three-windows.png"
+expect_names Fendrel "$SETUP" "$EDIT"
+expect_names_checked main setup edit
 
 # The system's close command (Alt+F4, as openbox sends it; neither window
 # has a close button) cancels the editor and closes the setup window, which
