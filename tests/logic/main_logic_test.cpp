@@ -183,7 +183,9 @@ TEST_F(MainLogic, PlacesAreTwipsAtEveryScale) {
       WindowSet windows(own_record, kit, own_services.Get());
       windows.Main().Start(*registry);
       FakeWindow& main = *kit.Window("main");
-      if (run == 1) EXPECT_EQ(main.Position(), row.read_back);
+      if (run == 1) {
+        EXPECT_EQ(main.Position(), row.read_back);
+      }
       main.MoveTo(row.place);
       main.UserClose();
       saved = own.ReadIni();
