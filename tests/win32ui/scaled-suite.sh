@@ -17,7 +17,8 @@ set_dpi() {
     >/dev/null 2>&1 </dev/null
   "$wineserver" -k 2>/dev/null || true
   "$wineserver" -w 2>/dev/null || true
-  "$wineserver" -p
+  # The server outlives this script: it must not hold ctest's output open.
+  "$wineserver" -p </dev/null >/dev/null 2>&1
   # The first program of a session starts Wine's services, which keep the
   # standard handles they are given: give them none of the test's.
   "$wine" cmd /c ver >/dev/null 2>&1 </dev/null
