@@ -191,11 +191,15 @@ click_control() {
   xdotool click 1
 }
 # click_point KEY: a real click at the point "x y" the last read_state gave
-# (setup.SSTab1.tab0, setup.E_list.at1, setup.E_list.header1).
+# (setup.SSTab1.tab0, setup.E_list.at1, setup.E_list.header1). The
+# accessibility bus tells places in Qt's own pixels: E2E_SCALE times as many
+# on the screen.
 click_point() {
   local x y
   read -r x y <<<"$(value "$1")"
   [ -n "$y" ] || fail "no point $1 in what the program shows"
+  read -r x y < <(awk -v x="$x" -v y="$y" -v s="${E2E_SCALE:-1}" \
+    'BEGIN { printf "%d %d\n", x * s, y * s }')
   click_at "$x" "$y"
 }
 
@@ -232,6 +236,53 @@ make_catalogue() {
     printf '[%d]\nname=Engine %d\ncat=Group %d\nhome=http://127.0.0.1:9/%d/\nadv=\n' "$n" "$n" $((n % 7)) "$n"
     printf 'pre=http://127.0.0.1:9/%d/?q=\nsuf=\npic=\\logo\\google.bmp\n' "$n"
   done
+}
+
+# --- steps the scenarios share ------------------------------------------------
+
+# start_four: the program from four.ini in E2E_WORK/app (APP), its searches
+# noted by the browser wrapper without fetching; its lists as the file gives
+# them and the keyboard in the keyword box.
+start_four() {
+  export E2E_BROWSER_FETCH=0
+  APP=$E2E_WORK/app
+  make_app "$APP" "$E2E_DIR/fixtures/four.ini"
+  start_app "$APP" BROWSER="$E2E_DIR/browser.sh"
+  lists "Reference|Web" Web "Atlas|Beacon" Atlas "older search"
+  expect_state main/Searchstring main
+}
+
+# open_setup: the strip's setup button opens the setup window (SETUP), active
+# over the disabled strip.
+open_setup() {
+  click_control "$MAIN" setup_button
+  SETUP=$(wait_window "Fendrel SETUP") || fail "the setup window did not open"
+  expect_state setup/- main:off setup
+}
+
+# open_editor BUTTON TITLE: a button of the setup window opens the editor
+# (EDIT) with that title, active over the disabled setup window and strip.
+open_editor() {
+  click_control "$SETUP" "$1"
+  EDIT=$(wait_window "$2") || fail "the editor did not open as '$2'"
+  expect_state edit/Text1 main:off setup:off edit
+}
+
+# around_windows MARGIN WID...: sets BX BY BW BH, the part of the screen that
+# holds the windows, frames and title bars included, MARGIN pixels more on
+# each side (within the screen).
+around_windows() {
+  local margin=$1 left=1024 top=768 right=0 bottom=0 id
+  shift
+  for id in "$@"; do
+    geometry "$id"
+    ((FX < left)) && left=$FX
+    ((FY < top)) && top=$FY
+    ((WX + WW > right)) && right=$((WX + WW))
+    ((WY + WH > bottom)) && bottom=$((WY + WH))
+  done
+  left=$((left > margin ? left - margin : 0)) top=$((top > margin ? top - margin : 0))
+  BX=$left BY=$top BW=$((right + margin - left)) BH=$((bottom + margin - top))
 }
 
 # search_new_york: on a strip started from four.ini with the recording

@@ -7,18 +7,11 @@
 # role and description.
 source "$(dirname "$0")/lib.sh"
 start_x
-export E2E_BROWSER_FETCH=0
-app=$E2E_WORK/app
-make_app "$app" "$E2E_DIR/fixtures/four.ini"
-start_app "$app" BROWSER="$E2E_DIR/browser.sh"
-lists "Reference|Web" Web "Atlas|Beacon" Atlas "older search"
-expect_state main/Searchstring main
+start_four
 base=http://127.0.0.1:9
 
-open_setup() {
-  click_control "$MAIN" setup_button
-  SETUP=$(wait_window "Fendrel SETUP") || fail "the setup window did not open"
-  expect_state setup/- main:off setup
+open_engines() {
+  open_setup
   click_point setup.SSTab1.tab0            # Engines
   expect_state setup/SSTab1 main:off setup
 }
@@ -28,11 +21,6 @@ field() {
   press ctrl+a BackSpace
   [ -z "$2" ] || type_text "$2"
 }
-open_editor() {  # BUTTON TITLE
-  click_control "$SETUP" "$1"
-  EDIT=$(wait_window "$2") || fail "the editor did not open as '$2'"
-  expect_state edit/Text1 main:off setup:off edit
-}
 close_editor() {  # BUTTON
   click_control "$EDIT" "$1"
   wait_hidden "$EDIT"
@@ -41,13 +29,13 @@ close_editor() {  # BUTTON
 
 # Add, Cancel, the close command on the setup window; then again: the
 # editor is there, active, over the disabled setup window and strip.
-open_setup
+open_engines
 open_editor Command6 "Add an entry"
 close_editor Command3
 close_command "$SETUP"
 wait_hidden "$SETUP"
 expect_state main/Searchstring main
-open_setup
+open_engines
 # The General page with the three browser choices, for the README's picture.
 click_point setup.SSTab1.tab1
 expect_state setup/SSTab1 main:off setup
@@ -96,15 +84,8 @@ field Text1 "Beacon Two"
 field a_address "$base/beacon/adv"
 # Main, setup and editor, and beside them the setup window's General page:
 # the README's picture.
-left=1024 top=768 right=0 bottom=0
-for window in "$MAIN" "$SETUP" "$EDIT"; do
-  geometry "$window"
-  ((FX < left)) && left=$FX
-  ((FY < top)) && top=$FY
-  ((WX + WW > right)) && right=$((WX + WW))
-  ((WY + WH > bottom)) && bottom=$((WY + WH))
-done
-shot three-windows-together "$left" "$top" $((right - left)) $((bottom - top))
+around_windows 0 "$MAIN" "$SETUP" "$EDIT"
+shot three-windows-together "$BX" "$BY" "$BW" "$BH"
 convert "$E2E_ARTIFACTS/three-windows-together.png" -background black -gravity east \
   -splice 16x0 "$E2E_ARTIFACTS/setup-general.png" -gravity south +append -bordercolor black -border 8 \
   "$E2E_ARTIFACTS/three-windows.png"
@@ -128,4 +109,4 @@ wait_until 10 grep -q "/beacon/adv" "$E2E_WORK/browser-starts.log" ||
 
 click_control "$MAIN" quit_button
 wait_app_exit
-expect_settings "$E2E_DIR/fixtures/four.after-editor.ini" "$app"
+expect_settings "$E2E_DIR/fixtures/four.after-editor.ini" "$APP"

@@ -43,9 +43,7 @@ check_eq 2 "$(wc -l <"$E2E_WORK/browser-starts.log")" "browser starts through th
 # without one only.
 under_wm && exit 0
 
-click_control "$MAIN" setup_button
-SETUP=$(wait_window "Fendrel SETUP") || fail "the setup window did not open"
-expect_state setup/- main:off setup
+open_setup
 click_point setup.SSTab1.tab1
 expect_state setup/SSTab1 main:off setup
 check_eq "1 0 1" "$(value setup.Option1.checked) $(value setup.Option3.checked) $(value setup.Option3.enabled)" \

@@ -25,9 +25,7 @@ shot searched
 # The setup window closed by the close command (Alt+F4 under a window
 # manager) gives the keyboard back to the keyword box: typing goes there and
 # Enter searches; it does not open the setup window again.
-click_control "$MAIN" setup_button
-SETUP=$(wait_window "Fendrel SETUP") || fail "the setup window did not open"
-expect_state setup/- main:off setup
+open_setup
 close_command "$SETUP"
 wait_hidden "$SETUP"
 expect_state main/Searchstring main

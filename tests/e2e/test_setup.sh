@@ -7,18 +7,11 @@
 # description, the home-page button named after the engine shown.
 source "$(dirname "$0")/lib.sh"
 start_x
-export E2E_BROWSER_FETCH=0
-app=$E2E_WORK/app
-make_app "$app" "$E2E_DIR/fixtures/four.ini"
-start_app "$app" BROWSER="$E2E_DIR/browser.sh"
-lists "Reference|Web" Web "Atlas|Beacon" Atlas "older search"
-expect_state main/Searchstring main
+start_four
 geometry "$MAIN"
 height_with_help=$WH
 
-click_control "$MAIN" setup_button
-SETUP=$(wait_window "Fendrel SETUP") || fail "the setup window did not open"
-expect_state setup/- main:off setup
+open_setup
 under_wm || expect_names
 shot setup-about
 
@@ -101,4 +94,4 @@ expect_state main/Searchstring main
 
 click_control "$MAIN" quit_button
 wait_app_exit
-expect_settings "$E2E_DIR/fixtures/four.after-setup.ini" "$app"
+expect_settings "$E2E_DIR/fixtures/four.after-setup.ini" "$APP"

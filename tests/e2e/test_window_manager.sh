@@ -6,12 +6,7 @@
 # the setup window and the editor are open.
 source "$(dirname "$0")/lib.sh"
 start_x
-export E2E_BROWSER_FETCH=0
-app=$E2E_WORK/app
-make_app "$app" "$E2E_DIR/fixtures/four.ini"
-start_app "$app" BROWSER="$E2E_DIR/browser.sh"
-lists "Reference|Web" Web "Atlas|Beacon" Atlas "older search"
-expect_state main/Searchstring main
+start_four
 geometry "$MAIN"
 main_height=$WH
 check_eq 207 "$WW" "main window client width"
@@ -39,9 +34,7 @@ if under_wm; then
   ! property "$MAIN" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE || fail "on top before the option"
 fi
 
-click_control "$MAIN" setup_button
-SETUP=$(wait_window "Fendrel SETUP") || fail "the setup window did not open"
-expect_state setup/- main:off setup
+open_setup
 check_hints "$SETUP" _NET_WM_WINDOW_TYPE_DIALOG "0x1, 0x6, 0x0, 0x0, 0x0" "setup window"
 
 # "Always on top" on and "Helpbars" off: nothing of it reaches the main window
@@ -79,9 +72,7 @@ read_state
 click_point setup.SSTab1.tab0              # Engines
 expect_state setup/- main:off setup
 click_point setup.E_list.at1               # the second row, Beacon
-click_control "$SETUP" command3            # Edit
-EDIT=$(wait_window "Edit an entry") || fail "the editor did not open"
-expect_state edit/Text1 main:off setup:off edit
+open_editor command3 "Edit an entry"
 check_hints "$EDIT" _NET_WM_WINDOW_TYPE_DIALOG "0x1, 0x6, 0x0, 0x0, 0x0" "editor"
 # (Done, which the editor does not cover, and which must do nothing now.)
 geometry "$EDIT"
@@ -110,9 +101,7 @@ fi
 
 # "Always on top" off again, Done: the strip, and the setup window and the
 # editor it owns, are no longer on top.
-click_control "$MAIN" setup_button
-SETUP=$(wait_window "Fendrel SETUP") || fail "the setup window did not open again"
-expect_state setup/- main:off setup
+open_setup
 click_point setup.SSTab1.tab1              # General
 click_control "$SETUP" ontop
 expect_state setup/ontop main:off setup
@@ -121,14 +110,10 @@ click_control "$SETUP" Command4            # Done
 wait_hidden "$SETUP"
 refind_main
 expect_state main/Searchstring main
-click_control "$MAIN" setup_button
-SETUP=$(wait_window "Fendrel SETUP") || fail "the setup window did not open a third time"
-expect_state setup/- main:off setup
+open_setup
 click_point setup.SSTab1.tab0              # Engines
 expect_state setup/- main:off setup
-click_control "$SETUP" Command6            # Add
-EDIT=$(wait_window "Add an entry") || fail "the editor did not open to add"
-expect_state edit/Text1 main:off setup:off edit
+open_editor Command6 "Add an entry"
 if under_wm; then
   for window in "$MAIN" "$SETUP" "$EDIT"; do
     ! on_top "$window" || fail "window $window ($(xdotool getwindowname "$window")) is still on top"
@@ -147,11 +132,9 @@ click_point setup.SSTab1.tab0              # Engines
 click_control "$SETUP" total               # the start-up box's text
 press ctrl+a
 type_text 4
-click_control "$SETUP" Command6            # Add
-EDIT=$(wait_window "Add an entry") || fail "the editor did not open to add"
-expect_state edit/Text1 main:off setup:off edit
+open_editor Command6 "Add an entry"
 close_window "$MAIN"
 wait_app_exit
 for line in ontop=1 statusbar=0 startup=4 total=4; do
-  grep -qx "$line" "$app/fendrel.ini" || fail "$line not saved: $(cat "$app/fendrel.ini")"
+  grep -qx "$line" "$APP/fendrel.ini" || fail "$line not saved: $(cat "$APP/fendrel.ini")"
 done
