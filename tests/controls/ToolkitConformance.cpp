@@ -1,5 +1,7 @@
 #include "tests/controls/ToolkitConformance.h"
 
+#include <cstddef>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -25,6 +27,26 @@ BuiltWindow& ToolkitConformance::Build(const WindowLayout& layout) {
 }
 
 void ToolkitConformance::Settle() { GetParam().settle(toolkit()); }
+
+void PrintTo(const Spoken& spoken, std::ostream* out) {
+  const auto quoted = [out](const std::string& text) {
+    *out << '"';
+    for (const char c : text) {
+      if (c == '\r') {
+        *out << "\\r";
+      } else if (c == '\n') {
+        *out << "\\n";
+      } else {
+        *out << c;
+      }
+    }
+    *out << '"';
+  };
+  *out << "name ";
+  quoted(spoken.name);
+  *out << ", description ";
+  quoted(spoken.description);
+}
 
 std::string HarnessName(const testing::TestParamInfo<ToolkitHarness>& info) {
   return info.param.name;
@@ -127,6 +149,83 @@ TEST_P(ToolkitConformance, EveryDescribedControlIsBuiltAsDescribed) {
       }
     }
     EXPECT_EQ(window.Find("no such control"), nullptr);
+  }
+}
+
+// A line break as whichever the system uses: "\r\n", "\r" or "\n".
+Spoken WithPlainBreaks(Spoken spoken) {
+  for (std::string* text : {&spoken.name, &spoken.description}) {
+    std::string plain;
+    for (std::size_t i = 0; i < text->size(); ++i) {
+      if ((*text)[i] != '\r') {
+        plain += (*text)[i];
+      } else if (i + 1 == text->size() || (*text)[i + 1] != '\n') {
+        plain += '\n';
+      }
+    }
+    *text = plain;
+  }
+  return spoken;
+}
+
+// Screen readers name each control by the name its layout declares, else by
+// its caption, and describe it by its help text; a label without a declared
+// name is named by the text it shows.
+TEST_P(ToolkitConformance, ScreenReadersGetEachControlsDeclaredNameAndHelpText) {
+  for (const std::string window_name : {"main", "setup", "edit"}) {
+    const WindowLayout& layout = Described(window_name);
+    BuiltWindow& window = Build(layout);
+    window.Frame().Show();
+    Settle();
+    for (const ControlLayout& described : layout.controls) {
+      SCOPED_TRACE(window_name + "." + described.name);
+      std::string name = AccessibleName(described);
+      if (name.empty()) {
+        auto* label = dynamic_cast<Label*>(window.Find(described.name));
+        ASSERT_NE(label, nullptr) << "a control other than a label with no name";
+        name = label->Text();
+      }
+      EXPECT_EQ(WithPlainBreaks(GetParam().spoken(toolkit(), window, described.name)),
+                WithPlainBreaks({name, described.help}));
+    }
+  }
+}
+
+// A label without a declared name is named by its new text; a picture button
+// given a name is named so from then on, its description unchanged.
+TEST_P(ToolkitConformance, ScreenReadersFollowARenamedPictureButtonAndALabelsText) {
+  BuiltWindow& main = Build(MainWindowLayout());
+  main.Frame().Show();
+  Settle();
+  const std::string help = MainWindowLayout().Find(main_controls::kLogo)->help;
+  auto& logo = main.Get(main_controls::kLogo);
+  for (const char* name : {"Home page of DuckDuckGo", "Home page of Caf\xC3\xA9 Suche"}) {
+    logo.SetAccessibleName(name);
+    Settle();
+    EXPECT_EQ(GetParam().spoken(toolkit(), main, main_controls::kLogo),
+              (Spoken{name, help}));
+  }
+  ASSERT_TRUE(AccessibleName(*MainWindowLayout().Find(main_controls::kHelpBar)).empty());
+  auto& help_bar = main.Get(main_controls::kHelpBar);
+  for (const char* text : {"Search Now!", "Go To Engine Homepage"}) {
+    help_bar.SetText(text);
+    Settle();
+    EXPECT_EQ(GetParam().spoken(toolkit(), main, main_controls::kHelpBar).name, text);
+  }
+}
+
+// A window's scale is the screen's where it is, as the system tells it, from
+// when it is built: the strip is placed before it shows.
+TEST_P(ToolkitConformance, AWindowsDpiScaleIsTheScreensAsTheSystemTellsIt) {
+  for (const std::string window_name : {"main", "setup", "edit"}) {
+    SCOPED_TRACE(window_name);
+    Window& frame = Build(Described(window_name)).Frame();
+    const double screen = GetParam().screen_scale(toolkit(), frame);
+    EXPECT_GT(screen, 0.0);
+    EXPECT_DOUBLE_EQ(frame.DpiScale(), screen) << "built";
+    frame.Show();
+    Settle();
+    EXPECT_DOUBLE_EQ(frame.DpiScale(), GetParam().screen_scale(toolkit(), frame)) << "shown";
   }
 }
 

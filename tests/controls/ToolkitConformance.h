@@ -12,8 +12,18 @@
 
 namespace fendrel::ui::conformance {
 
+// What screen readers get of a control.
+struct Spoken {
+  std::string name;
+  std::string description;
+  bool operator==(const Spoken&) const = default;
+};
+// Line breaks shown as \r and \n.
+void PrintTo(const Spoken& spoken, std::ostream* out);
+
 // What the cases need of a toolkit beyond its interface: a fresh toolkit, a
-// way to let it handle what is waiting, and the user's ways in.
+// way to let it handle what is waiting, the user's ways in, and what the
+// system tells of its windows.
 struct ToolkitHarness {
   std::string name;
   std::function<std::unique_ptr<Toolkit>()> make;
@@ -29,6 +39,11 @@ struct ToolkitHarness {
       dismiss_list;
   // True while a window is minimized, as its frame shows it.
   std::function<bool(Toolkit&, Window&)> minimized;
+  // A control's name and description, asked for as a screen reader asks.
+  std::function<Spoken(Toolkit&, BuiltWindow&, const std::string& control)> spoken;
+  // The screen's pixels per designed pixel (1/96 inch) where a shown window
+  // is, in the pixels the toolkit places windows in, as the system tells it.
+  std::function<double(Toolkit&, Window&)> screen_scale;
 };
 
 // The same cases for every toolkit: instantiate with

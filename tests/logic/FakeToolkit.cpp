@@ -172,6 +172,11 @@ bool FakeOptionButton::UserClick() {
 FakeLabel::FakeLabel(FakeWindow& window, const ui::ControlLayout& layout)
     : FakeControl(window, layout), text_(layout.caption) {}
 
+std::string FakeLabel::AccessibleName() const {
+  const std::string declared = FakeControl::AccessibleName();
+  return declared.empty() ? text_ : declared;
+}
+
 FakeColumnList::FakeColumnList(FakeWindow& window, const ui::ControlLayout& layout)
     : FakeControl(window, layout), columns_(static_cast<int>(layout.items.size())) {}
 

@@ -39,6 +39,9 @@ class FakeControl : public virtual ui::Control {
   void SendToBack() override { ++sent_to_back_; }
 
   const ui::ControlLayout& Layout() const { return layout_; }
+  // What screen readers get of it: the name its layout gives it, and its help text.
+  virtual std::string AccessibleName() const { return ui::AccessibleName(layout_); }
+  std::string AccessibleDescription() const { return layout_.help; }
   int SentToBack() const { return sent_to_back_; }
   // Whether the user can reach it: shown and enabled in a shown, enabled window.
   bool Reachable() const;
@@ -160,7 +163,7 @@ class FakePictureButton : public FakeButton, public FakePicture, public ui::Pict
   FakePictureButton(FakeWindow& window, const ui::ControlLayout& layout)
       : FakeButton(window, layout), accessible_name_(ui::AccessibleName(layout)) {}
   void SetAccessibleName(const std::string& name) override { accessible_name_ = name; }
-  const std::string& AccessibleName() const { return accessible_name_; }
+  std::string AccessibleName() const override { return accessible_name_; }
 
  private:
   std::string accessible_name_;
@@ -196,6 +199,8 @@ class FakeLabel : public FakeControl, public ui::Label {
   FakeLabel(FakeWindow& window, const ui::ControlLayout& layout);
   std::string Text() const override { return text_; }
   void SetText(const std::string& text) override { text_ = text; }
+  // Without a declared name, the text it shows.
+  std::string AccessibleName() const override;
 
  private:
   std::string text_;

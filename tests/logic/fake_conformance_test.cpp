@@ -44,6 +44,13 @@ ui::conformance::ToolkitHarness FakeHarness() {
       [](ui::Toolkit&, ui::Window& window) {
         return dynamic_cast<FakeWindow&>(window).IsMinimized();
       },
+      [](ui::Toolkit&, ui::BuiltWindow& window, const std::string& control) {
+        auto& fake = dynamic_cast<FakeControl&>(*window.Find(control));
+        return ui::conformance::Spoken{fake.AccessibleName(), fake.AccessibleDescription()};
+      },
+      [](ui::Toolkit& toolkit, ui::Window&) {
+        return dynamic_cast<FakeToolkit&>(toolkit).dpi_scale;
+      },
   };
 }
 

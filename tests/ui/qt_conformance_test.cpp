@@ -2,8 +2,10 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QScreen>
 #include <QTest>
 #include <memory>
 
@@ -12,6 +14,22 @@
 
 namespace fendrel::testing {
 namespace {
+
+// As the Linux bridge gives it to screen readers: a combo box, which Qt names
+// by its line there, by the label that says it labels it.
+ui::conformance::Spoken SpokenOf(QWidget* widget) {
+  QAccessibleInterface* object =
+      widget != nullptr ? QAccessible::queryAccessibleInterface(widget) : nullptr;
+  if (object == nullptr) return {"(no accessible object)", ""};
+  QString name = object->text(QAccessible::Name);
+  if (qobject_cast<QComboBox*>(widget) != nullptr) {
+    for (const auto& [other, relation] : object->relations(QAccessible::Label)) {
+      name = other->text(QAccessible::Name);
+      break;
+    }
+  }
+  return {Utf8(name), Utf8(object->text(QAccessible::Description))};
+}
 
 ui::conformance::ToolkitHarness QtHarness() {
   return {
@@ -45,6 +63,13 @@ ui::conformance::ToolkitHarness QtHarness() {
         return QTest::qWaitFor([&] { return !view->isVisible(); }) && passed;
       },
       [](ui::Toolkit&, ui::Window& window) { return WidgetOf(window).isMinimized(); },
+      [](ui::Toolkit&, ui::BuiltWindow& window, const std::string& control) {
+        return SpokenOf(Child(&WidgetOf(window.Frame()), control.c_str()));
+      },
+      // Qt's own pixels: the screen's dots per inch in them.
+      [](ui::Toolkit&, ui::Window& window) {
+        return WidgetOf(window).screen()->logicalDotsPerInch() / 96.0;
+      },
   };
 }
 

@@ -3,9 +3,43 @@
 #include "tests/controls/ToolkitConformance.h"
 #include "tests/win32ui/ToolkitTestSupport.h"
 
+// After windows.h, which it needs.
+#include <oleacc.h>
+
 namespace fendrel::ui::win32::test {
 
 namespace {
+
+// IID_IAccessible, spelt out: the import library's symbol is a thunk's address.
+constexpr IID kAccessibleId = {
+    0x618736e0, 0x3c3d, 0x11cf, {0x81, 0x0c, 0x00, 0xaa, 0x00, 0x38, 0x9b, 0x71}};
+
+std::string Taken(BSTR text) {
+  std::string narrow =
+      text != nullptr ? platform::win32::Narrow(std::wstring(text, SysStringLen(text))) : "";
+  SysFreeString(text);
+  return narrow;
+}
+
+// As a screen reader asks: the control window's accessible object.
+conformance::Spoken SpokenOf(HWND control) {
+  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  IAccessible* object = nullptr;
+  if (control == nullptr ||
+      FAILED(AccessibleObjectFromWindow(control, OBJID_CLIENT, kAccessibleId,
+                                        reinterpret_cast<void**>(&object)))) {
+    return {"(no accessible object)", ""};
+  }
+  VARIANT self{};
+  self.vt = VT_I4;
+  self.lVal = CHILDID_SELF;
+  BSTR name = nullptr;
+  BSTR description = nullptr;
+  object->get_accName(self, &name);
+  object->get_accDescription(self, &description);
+  object->Release();
+  return {Taken(name), Taken(description)};
+}
 
 conformance::ToolkitHarness Win32Harness() {
   return {
@@ -40,6 +74,16 @@ conformance::ToolkitHarness Win32Harness() {
       },
       [](Toolkit&, Window& window) {
         return IsIconic(dynamic_cast<TopLevelWindow&>(window).Handle()) != FALSE;
+      },
+      [](Toolkit&, BuiltWindow& window, const std::string& control) {
+        return SpokenOf(Win32Of(window).ControlHandle(control));
+      },
+      // The screen's logical dots per inch, as a program aware of them gets them.
+      [](Toolkit&, Window&) {
+        HDC screen = GetDC(nullptr);
+        const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
+        ReleaseDC(nullptr, screen);
+        return static_cast<double>(dpi) / kDesignDpi;
       },
   };
 }

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The Windows toolkit with the Wine prefix of the suite at 144 and then 192
 # dots per inch, as a user's display setting of 150 or 200 % sets them: the
-# cases whose sizes, texts and pictures follow the scale, and at 144 the
-# three windows of the gallery for a screenshot. The prefix is set back to 96
-# afterwards, whatever the end.
+# cases whose sizes, texts, pictures and the windows' scale follow the
+# screen's, and at 144 the three windows of the gallery for a screenshot. The
+# prefix is set back to 96 afterwards, whatever the end.
 #
 #   scaled-suite.sh <wine launcher> <win32ui_tests.exe> <gallery-screenshot.sh arguments...>
 set -euo pipefail
@@ -25,7 +25,7 @@ set_dpi() {
 }
 trap 'set_dpi 96' EXIT
 
-sizes="WindowStyles.ClosedDropDown*:Scaling.TextsShowWhole*"
+sizes="WindowStyles.ClosedDropDown*:Scaling.TextsShowWhole*:Win32/ToolkitConformance.AWindowsDpiScale*"
 set_dpi 144
 "$wine" "$tests" --gtest_filter="$sizes:WindowStyles.ClientAreas*:WindowStyles.TheStripTakes*:Pictures.TheDesignedPictures*:Pictures.LogosFit*"
 bash "$(dirname "$0")/gallery-screenshot.sh" "$wine" "$@"
