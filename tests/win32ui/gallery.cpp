@@ -1,9 +1,11 @@
 // Shows the three windows as their descriptions build them, filled with a
 // small catalogue, for a look or a screenshot. The help bars name the control
-// under the pointer.
+// under the pointer. The close command of any of them ends it. With
+// --painted, it writes that file once every window it shows, and every
+// control in them, has painted all it has to.
 //
-//   fendrel_gallery [--logo <bitmap>] [--seconds <n>] [--tab <setup page>]
-//                  [--no-editor]
+//   fendrel_gallery [--logo <bitmap>] [--tab <setup page>] [--no-editor]
+//                  [--painted <file>]
 
 #include <windows.h>
 
@@ -11,10 +13,12 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ui/edit/EditLayout.h"
 #include "ui/main/MainLayout.h"
 #include "ui/setup/SetupLayout.h"
+#include "ui/win32/TopLevelWindow.h"
 #include "ui/win32/Win32Toolkit.h"
 
 namespace {
@@ -24,7 +28,41 @@ using namespace fendrel::ui;
 
 ui::Toolkit* running = nullptr;
 
-void CALLBACK QuitNow(HWND, UINT, UINT_PTR, DWORD) { running->Quit(); }
+BOOL CALLBACK NeedsPaint(HWND window, LPARAM found) {
+  if (IsWindowVisible(window) && GetUpdateRect(window, nullptr, FALSE)) {
+    *reinterpret_cast<bool*>(found) = true;
+  }
+  return TRUE;
+}
+
+// Paints what each shown window and its controls have left to paint, and
+// tells whether nothing is left.
+bool PaintAll(const std::vector<HWND>& windows) {
+  bool left = false;
+  for (HWND window : windows) {
+    RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    NeedsPaint(window, reinterpret_cast<LPARAM>(&left));
+    EnumChildWindows(window, &NeedsPaint, reinterpret_cast<LPARAM>(&left));
+  }
+  return !left;
+}
+
+// Once all is painted (controls may ask for more as they are first drawn),
+// the file; tried again after the messages waiting by then.
+void ReportPainted(std::vector<HWND> windows, std::string file) {
+  if (!PaintAll(windows)) {
+    running->Post([windows, file] { ReportPainted(windows, file); });
+    return;
+  }
+  // The name as the command line gave it, in the ANSI code page.
+  HANDLE written = CreateFileA(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                               FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (written != INVALID_HANDLE_VALUE) CloseHandle(written);
+}
+
+HWND HandleOf(BuiltWindow& window) {
+  return dynamic_cast<ui::win32::TopLevelWindow&>(window.Frame()).Handle();
+}
 
 template <typename W>
 void ShowHover(BuiltWindow& window, ControlName<W, Label> help_bar) {
@@ -92,7 +130,7 @@ void FillEditor(BuiltWindow& edit, const std::string& logo) {
 
 int main(int argc, char** argv) {
   std::string logo;
-  int seconds = 0;
+  std::string painted;
   int tab = 0;
   bool editor = true;
   for (int i = 1; i < argc; ++i) {
@@ -101,8 +139,8 @@ int main(int argc, char** argv) {
       editor = false;
     } else if (std::strcmp(argv[i], "--logo") == 0 && has_value) {
       logo = argv[++i];
-    } else if (std::strcmp(argv[i], "--seconds") == 0 && has_value) {
-      seconds = std::atoi(argv[++i]);
+    } else if (std::strcmp(argv[i], "--painted") == 0 && has_value) {
+      painted = argv[++i];
     } else if (std::strcmp(argv[i], "--tab") == 0 && has_value) {
       tab = std::atoi(argv[++i]);
     }
@@ -120,6 +158,10 @@ int main(int argc, char** argv) {
   FillMain(*main, logo);
   FillSetup(*setup, tab);
   if (editor) FillEditor(*edit, logo);
-  if (seconds > 0) SetTimer(nullptr, 0, static_cast<UINT>(seconds) * 1000, &QuitNow);
+  if (!painted.empty()) {
+    std::vector<HWND> shown{HandleOf(*main), HandleOf(*setup)};
+    if (editor) shown.push_back(HandleOf(*edit));
+    toolkit->Post([shown, painted] { ReportPainted(shown, painted); });
+  }
   return toolkit->Run();
 }
