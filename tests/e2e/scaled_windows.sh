@@ -24,6 +24,7 @@ read_state
 click_point setup.SSTab1.tab0              # Engines
 wait_until 5 eval 'read_state && [ "$(value setup.Command6.visible)" = 1 ]' ||
   fail "the Engines tab did not come to the front"
+expect_state setup/SSTab1 main:off setup
 open_editor Command6 "Add an entry"
 scaled_size "$EDIT" 315 247 "editor"
 
@@ -32,8 +33,10 @@ shot three-windows-150 "$BX" "$BY" "$BW" "$BH"
 
 click_control "$EDIT" Command3             # Cancel
 wait_hidden "$EDIT"
+expect_state setup/- main:off setup
 click_control "$SETUP" Command4            # Done
 wait_hidden "$SETUP"
 refind_main
+expect_state main/Searchstring main
 click_control "$MAIN" quit_button
 wait_app_exit
