@@ -5,6 +5,7 @@
 #include <oleacc.h>
 
 #include "platform/win32/WideText.h"
+#include "ui/win32/WindowHook.h"
 
 namespace fendrel::ui::win32 {
 
@@ -233,14 +234,14 @@ LRESULT CALLBACK AccessibleProc(HWND window, UINT message, WPARAM w_param, LPARA
       }
       break;
     case WM_NCDESTROY:
-      RemoveWindowSubclass(window, &AccessibleProc, kAccessibleSubclass);
+      UnhookWindow(window, &AccessibleProc, kAccessibleSubclass);
       RemovePropW(window, kSpokenProperty);
       delete spoken;
       break;
     default:
       break;
   }
-  return DefSubclassProc(window, message, w_param, l_param);
+  return NextHook(window, message, w_param, l_param);
 }
 
 }  // namespace
@@ -248,8 +249,8 @@ LRESULT CALLBACK AccessibleProc(HWND window, UINT message, WPARAM w_param, LPARA
 void ServeAccessibleName(HWND window, const ControlLayout& layout) {
   auto* spoken = new Spoken{platform::win32::Widen(AccessibleName(layout)),
                             platform::win32::Widen(layout.help), RoleOf(layout.kind)};
-  if (!SetWindowSubclass(window, &AccessibleProc, kAccessibleSubclass,
-                         reinterpret_cast<DWORD_PTR>(spoken))) {
+  if (!HookWindow(window, &AccessibleProc, kAccessibleSubclass,
+                  reinterpret_cast<DWORD_PTR>(spoken))) {
     delete spoken;
     return;
   }

@@ -1,6 +1,6 @@
 #include "ui/win32/FocusOutline.h"
 
-#include <commctrl.h>
+#include "ui/win32/WindowHook.h"
 
 namespace fendrel::ui::win32 {
 
@@ -36,35 +36,35 @@ LRESULT CALLBACK OutlineProc(HWND control, UINT message, WPARAM wparam, LPARAM l
   switch (message) {
     case WM_PAINT:
     case WM_NCPAINT: {
-      const LRESULT result = DefSubclassProc(control, message, wparam, lparam);
+      const LRESULT result = NextHook(control, message, wparam, lparam);
       Draw(control, static_cast<COLORREF>(colour));
       return result;
     }
     case WM_SETFOCUS:
     case WM_KILLFOCUS: {
-      const LRESULT result = DefSubclassProc(control, message, wparam, lparam);
+      const LRESULT result = NextHook(control, message, wparam, lparam);
       Redraw(control);
       return result;
     }
     case WM_COMMAND: {
       // A combo box's edit field tells its box of its focus.
-      const LRESULT result = DefSubclassProc(control, message, wparam, lparam);
+      const LRESULT result = NextHook(control, message, wparam, lparam);
       if (HIWORD(wparam) == EN_SETFOCUS || HIWORD(wparam) == EN_KILLFOCUS) Redraw(control);
       return result;
     }
     case WM_NCDESTROY:
-      RemoveWindowSubclass(control, &OutlineProc, kOutlineSubclass);
+      UnhookWindow(control, &OutlineProc, kOutlineSubclass);
       break;
     default:
       break;
   }
-  return DefSubclassProc(control, message, wparam, lparam);
+  return NextHook(control, message, wparam, lparam);
 }
 
 }  // namespace
 
 void AddFocusOutline(HWND control, COLORREF colour) {
-  SetWindowSubclass(control, &OutlineProc, kOutlineSubclass, static_cast<DWORD_PTR>(colour));
+  HookWindow(control, &OutlineProc, kOutlineSubclass, static_cast<DWORD_PTR>(colour));
 }
 
 }  // namespace fendrel::ui::win32

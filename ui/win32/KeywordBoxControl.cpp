@@ -4,6 +4,7 @@
 
 #include "platform/win32/WideText.h"
 #include "ui/win32/ComboBox.h"
+#include "ui/win32/WindowHook.h"
 #include "ui/win32/WindowText.h"
 
 namespace fendrel::ui::win32 {
@@ -32,16 +33,15 @@ std::unique_ptr<KeywordBoxControl> KeywordBoxControl::Create(const ControlSite& 
   info.cbSize = sizeof(info);
   if (GetComboBoxInfo(window, &info) && info.hwndItem != nullptr) {
     control->field_ = info.hwndItem;
-    SetWindowSubclass(control->field_, &FieldProc, kFieldSubclass,
-                      reinterpret_cast<DWORD_PTR>(control.get()));
+    HookWindow(control->field_, &FieldProc, kFieldSubclass,
+               reinterpret_cast<DWORD_PTR>(control.get()));
   }
-  SetWindowSubclass(window, &BoxProc, kBoxSubclass, 0);
+  HookWindow(window, &BoxProc, kBoxSubclass, 0);
   return control;
 }
 
 KeywordBoxControl::~KeywordBoxControl() {
-  if (field_ != nullptr && IsWindow(field_))
-    RemoveWindowSubclass(field_, &FieldProc, kFieldSubclass);
+  if (field_ != nullptr && IsWindow(field_)) UnhookWindow(field_, &FieldProc, kFieldSubclass);
 }
 
 // An empty history has no list to show: the button and the keys that open
@@ -59,12 +59,12 @@ LRESULT CALLBACK KeywordBoxControl::BoxProc(HWND box, UINT message, WPARAM wpara
       if (wparam != FALSE && ComboCount(box) == 0) return TRUE;
       break;
     case WM_NCDESTROY:
-      RemoveWindowSubclass(box, &BoxProc, kBoxSubclass);
+      UnhookWindow(box, &BoxProc, kBoxSubclass);
       break;
     default:
       break;
   }
-  return DefSubclassProc(box, message, wparam, lparam);
+  return NextHook(box, message, wparam, lparam);
 }
 
 std::string KeywordBoxControl::Text() const { return TextOf(window_); }
@@ -97,7 +97,7 @@ LRESULT CALLBACK KeywordBoxControl::FieldProc(HWND field, UINT message, WPARAM w
   if (OpensList(message, wparam) && ComboCount(box->window_) == 0) return 0;
   switch (message) {
     case WM_GETDLGCODE: {
-      LRESULT code = DefSubclassProc(field, message, wparam, lparam);
+      LRESULT code = NextHook(field, message, wparam, lparam);
       const auto* pending = reinterpret_cast<const MSG*>(lparam);
       if (pending != nullptr && pending->message == WM_KEYDOWN && pending->wParam == VK_RETURN) {
         code |= DLGC_WANTALLKEYS;
@@ -107,7 +107,7 @@ LRESULT CALLBACK KeywordBoxControl::FieldProc(HWND field, UINT message, WPARAM w
     case WM_KEYDOWN:
       if (wparam == VK_RETURN) {
         const bool repeat = (lparam & (1 << 30)) != 0;
-        const LRESULT result = DefSubclassProc(field, message, wparam, lparam);
+        const LRESULT result = NextHook(field, message, wparam, lparam);
         if (!repeat && !Held(VK_CONTROL) && !Held(VK_SHIFT) && !Held(VK_MENU) && box->on_enter_) {
           box->on_enter_();
         }
@@ -119,13 +119,13 @@ LRESULT CALLBACK KeywordBoxControl::FieldProc(HWND field, UINT message, WPARAM w
       if (wparam == L'\r' || wparam == L'\n') return 0;
       break;
     case WM_NCDESTROY:
-      RemoveWindowSubclass(field, &FieldProc, kFieldSubclass);
+      UnhookWindow(field, &FieldProc, kFieldSubclass);
       box->field_ = nullptr;
       break;
     default:
       break;
   }
-  return DefSubclassProc(field, message, wparam, lparam);
+  return NextHook(field, message, wparam, lparam);
 }
 
 void KeywordBoxControl::Rescale(const RECT& place, HFONT font, int dpi) {
