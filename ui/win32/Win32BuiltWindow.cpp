@@ -61,16 +61,16 @@ RECT OuterRectOf(const WindowLayout& layout, int dpi) {
 
 // The window is created at its designed place with its designed client size,
 // at the dots per inch of the system until it knows its monitor's.
-HWND CreateRootWindow(const WindowLayout& layout, HWND owner, WNDPROC procedure) {
+HWND CreateRootWindow(const WindowLayout& layout, Win32Toolkit& toolkit, WNDPROC procedure) {
   RegisterOwnClass(kClassName, procedure,
                    LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(FENDREL_ICON)));
   const Frame frame = FrameOf(layout.style);
   const RECT outer = OuterRectOf(layout, SystemDpi());
   const std::wstring caption = platform::win32::Widen(layout.caption);
+  HWND owner = layout.style == WindowStyle::ToolDialog ? toolkit.DialogOwner() : nullptr;
   return CreateWindowExW(frame.ex_style, kClassName, caption.c_str(), frame.style, outer.left,
-                         outer.top, outer.right - outer.left, outer.bottom - outer.top,
-                         layout.style == WindowStyle::ToolDialog ? owner : nullptr, nullptr,
-                         GetModuleHandleW(nullptr), nullptr);
+                         outer.top, outer.right - outer.left, outer.bottom - outer.top, owner,
+                         nullptr, GetModuleHandleW(nullptr), nullptr);
 }
 
 bool IsPushButton(Kind kind) { return kind == Kind::PushButton || kind == Kind::PictureButton; }
@@ -82,7 +82,7 @@ std::string PageKey(const std::string& tabs, int page) { return tabs + "#" + std
 Win32BuiltWindow::Win32BuiltWindow(Win32Toolkit& toolkit, const WindowLayout& layout)
     : toolkit_(toolkit),
       layout_(layout),
-      root_(CreateRootWindow(layout_, toolkit.DialogOwner(), &RootProc)),
+      root_(CreateRootWindow(layout_, toolkit, &RootProc)),
       frame_(root_, layout.style == WindowStyle::ToolDialog ? toolkit.DialogOwner() : nullptr) {
   dpi_ = DpiOf(root_);
   frame_.SetDpi(dpi_);

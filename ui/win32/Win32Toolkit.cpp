@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/StartTrace.h"
+#include "ui/win32/ControlSite.h"
 #include "ui/win32/Win32BuiltWindow.h"
 #include "ui/win32/Win32FileDialog.h"
 #include "ui/win32/Win32UserPrompt.h"
@@ -18,7 +19,7 @@ const char kGoneWindow = 0;
 
 constexpr UINT_PTR kEndAfterPaintTimer = 1;
 constexpr UINT kRunPosted = WM_APP + 1;
-constexpr UINT_PTR kOwnerSubclass = 1;
+constexpr wchar_t kMessagesClass[] = L"FendrelMessages";
 
 BOOL CALLBACK AddMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM areas_pointer) {
   auto& areas = *reinterpret_cast<std::vector<std::pair<bool, PixelRect>>*>(areas_pointer);
@@ -41,20 +42,30 @@ Win32Toolkit::Win32Toolkit()
   controls.dwSize = sizeof(controls);
   controls.dwICC = ICC_STANDARD_CLASSES | ICC_LISTVIEW_CLASSES | ICC_TAB_CLASSES;
   InitCommonControlsEx(&controls);
-  // Tool dialogs are owned from the start, so they never show in the task bar.
-  dialog_owner_ = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
-                                  GetModuleHandleW(nullptr), nullptr);
-  // Posted tasks reach it through any message loop, a message box's too.
-  SetWindowSubclass(dialog_owner_, &OwnerMessages, kOwnerSubclass,
-                    reinterpret_cast<DWORD_PTR>(this));
+  // Posted tasks reach it through any message loop, a message box's too. A
+  // window of the screen would cost the start a window of the X server.
+  RegisterOwnClass(kMessagesClass, &Messages, nullptr);
+  messages_ = CreateWindowExW(0, kMessagesClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                              GetModuleHandleW(nullptr), nullptr);
+  SetWindowLongPtrW(messages_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
 }
 
 Win32Toolkit::~Win32Toolkit() {
   // Windows still going may change the active window; nobody is told now.
   on_active_changed_ = nullptr;
   disposed_.clear();
-  RemoveWindowSubclass(dialog_owner_, &OwnerMessages, kOwnerSubclass);
-  DestroyWindow(dialog_owner_);
+  SetWindowLongPtrW(messages_, GWLP_USERDATA, 0);
+  DestroyWindow(messages_);
+  if (dialog_owner_ != nullptr) DestroyWindow(dialog_owner_);
+}
+
+// Tool dialogs are owned from the start, so they never show in the task bar.
+HWND Win32Toolkit::DialogOwner() {
+  if (dialog_owner_ == nullptr) {
+    dialog_owner_ = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
+                                    GetModuleHandleW(nullptr), nullptr);
+  }
+  return dialog_owner_;
 }
 
 void Win32Toolkit::Post(std::function<void()> task) {
@@ -62,7 +73,7 @@ void Win32Toolkit::Post(std::function<void()> task) {
     std::lock_guard<std::mutex> lock(posted_mutex_);
     posted_.push_back(std::move(task));
   }
-  PostMessageW(dialog_owner_, kRunPosted, 0, 0);
+  PostMessageW(messages_, kRunPosted, 0, 0);
 }
 
 void Win32Toolkit::RunPosted() {
@@ -74,13 +85,13 @@ void Win32Toolkit::RunPosted() {
   for (const std::function<void()>& task : due) task();
 }
 
-LRESULT CALLBACK Win32Toolkit::OwnerMessages(HWND window, UINT message, WPARAM wparam,
-                                             LPARAM lparam, UINT_PTR, DWORD_PTR toolkit) {
-  if (message == kRunPosted) {
-    reinterpret_cast<Win32Toolkit*>(toolkit)->RunPosted();
+LRESULT CALLBACK Win32Toolkit::Messages(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  auto* toolkit = reinterpret_cast<Win32Toolkit*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (message == kRunPosted && toolkit != nullptr) {
+    toolkit->RunPosted();
     return 0;
   }
-  return DefSubclassProc(window, message, wparam, lparam);
+  return DefWindowProcW(window, message, wparam, lparam);
 }
 
 std::unique_ptr<BuiltWindow> Win32Toolkit::Build(const WindowLayout& layout) {
@@ -91,7 +102,7 @@ void Win32Toolkit::Dispose(std::unique_ptr<BuiltWindow> window) {
   if (!window) return;
   disposed_.push_back(std::move(window));
   // The message loop destroys it once the handler has returned.
-  PostMessageW(dialog_owner_, WM_NULL, 0, 0);
+  PostMessageW(messages_, WM_NULL, 0, 0);
 }
 
 void Win32Toolkit::DestroyDisposed() {
@@ -128,7 +139,7 @@ int Win32Toolkit::Run() {
 
 void Win32Toolkit::Quit() {
   quitting_ = true;
-  PostMessageW(dialog_owner_, WM_NULL, 0, 0);
+  PostMessageW(messages_, WM_NULL, 0, 0);
 }
 
 void Win32Toolkit::ProcessWaiting() {
@@ -156,11 +167,11 @@ void Win32Toolkit::Handle(MSG& message) {
     // control of the strip has drawn itself.
     end_after_first_paint_ = false;
     platform::TraceStep("first paint of the strip");
-    SetTimer(dialog_owner_, kEndAfterPaintTimer, 0, nullptr);
+    SetTimer(messages_, kEndAfterPaintTimer, 0, nullptr);
   }
-  if (message.hwnd == dialog_owner_ && message.message == WM_TIMER &&
+  if (message.hwnd == messages_ && message.message == WM_TIMER &&
       message.wParam == kEndAfterPaintTimer) {
-    KillTimer(dialog_owner_, kEndAfterPaintTimer);
+    KillTimer(messages_, kEndAfterPaintTimer);
     platform::TraceStep("every control painted");
     Quit();
     return;

@@ -43,8 +43,8 @@ class Win32Toolkit : public Toolkit {
   // close routine: for start-up measurements and robustness runs.
   void EndAfterFirstPaint() { end_after_first_paint_ = true; }
 
-  // For the built windows.
-  HWND DialogOwner() const { return dialog_owner_; }
+  // For the built windows: made when the first tool dialog is.
+  HWND DialogOwner();
   void Register(Win32BuiltWindow& window);
   void Unregister(Win32BuiltWindow& window);
   void WindowActivated(Window& window);
@@ -56,9 +56,10 @@ class Win32Toolkit : public Toolkit {
   void ReportActive(const void* identity, Window* window);
   void DestroyDisposed();
   void RunPosted();
-  static LRESULT CALLBACK OwnerMessages(HWND window, UINT message, WPARAM wparam, LPARAM lparam,
-                                        UINT_PTR id, DWORD_PTR toolkit);
+  static LRESULT CALLBACK Messages(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 
+  // Posted tasks, the end of the run and its timer: a window of no screen.
+  HWND messages_ = nullptr;
   HWND dialog_owner_ = nullptr;
   std::vector<Win32BuiltWindow*> windows_;
   std::vector<std::unique_ptr<BuiltWindow>> disposed_;
