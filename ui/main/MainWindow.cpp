@@ -53,7 +53,9 @@ void MainWindow::Start(platform::Registry& registry) {
 
   ui::Window& frame = Frame();
   frame.SetOnTop(record_.AlwaysOnTop == 1);
-  frame.SetOuterSize(kOuterWidth, kStartHeight);
+  // Shown at the height the activation gives it, so the window system sizes
+  // and draws the strip once rather than once for each height.
+  frame.SetOuterSize(kOuterWidth, OuterHeight());
   // The place is kept in twips: at other than 96 dots per inch a pixel is
   // fewer of them.
   const double scale = frame.DpiScale();

@@ -27,7 +27,6 @@ class MainWindow {
  public:
   // Outer sizes in pixels, frame and caption included, as the window is placed.
   static constexpr int kOuterWidth = 213;
-  static constexpr int kStartHeight = 100;
   // Heights in twips with and without the help bar along the bottom.
   static constexpr int kHeightWithHelpBar = 1815;
   static constexpr int kHeightWithoutHelpBar = 1515;

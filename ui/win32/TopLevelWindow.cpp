@@ -115,6 +115,13 @@ void TopLevelWindow::SetOuterSize(int width, int height) {
   const RECT frame = FrameAround(window_, RECT{0, 0, 0, 0}, kDesignDpi);
   designed_client_ = SIZE{width - (frame.right - frame.left), height - (frame.bottom - frame.top)};
   const SIZE outer = dpi_ == kDesignDpi ? SIZE{width, height} : OuterSizeAt(dpi_);
+  // Each activation gives the size again: the same size would cost a round
+  // with the window manager and a repaint for nothing.
+  RECT now{};
+  if (!IsIconic(window_) && GetWindowRect(window_, &now) && now.right - now.left == outer.cx &&
+      now.bottom - now.top == outer.cy) {
+    return;
+  }
   SetWindowPos(window_, nullptr, 0, 0, outer.cx, outer.cy, SWP_NOMOVE | kKeepZOrder);
 }
 
