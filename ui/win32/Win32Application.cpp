@@ -27,6 +27,7 @@ int RunFendrel(int, char**) {
   {
     ui::win32::Win32Toolkit toolkit;
     platform::TraceStep("common controls ready");
+    toolkit.EndProgramWithRun();
     if (ExitAfterStartRequested()) toolkit.EndAfterFirstPaint();
     result = RunProgram(toolkit);
   }

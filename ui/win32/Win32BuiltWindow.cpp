@@ -107,7 +107,7 @@ Win32BuiltWindow::~Win32BuiltWindow() {
   toolkit_.Unregister(*this);
   if (root_ == nullptr) return;
   SetWindowLongPtrW(root_, GWLP_USERDATA, 0);
-  DestroyWindow(root_);
+  if (!toolkit_.WindowsLeftToSystem()) DestroyWindow(root_);
 }
 
 // Destroyed by the system: its owner went. The handles name nothing now, and

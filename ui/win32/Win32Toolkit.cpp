@@ -55,6 +55,7 @@ Win32Toolkit::~Win32Toolkit() {
   on_active_changed_ = nullptr;
   disposed_.clear();
   SetWindowLongPtrW(messages_, GWLP_USERDATA, 0);
+  if (windows_left_) return;
   DestroyWindow(messages_);
   if (dialog_owner_ != nullptr) DestroyWindow(dialog_owner_);
 }
@@ -134,6 +135,7 @@ int Win32Toolkit::Run() {
     Handle(message);
   }
   quitting_ = false;
+  if (end_program_with_run_) windows_left_ = true;
   return 0;
 }
 

@@ -43,6 +43,12 @@ class Win32Toolkit : public Toolkit {
   // close routine: for start-up measurements and robustness runs.
   void EndAfterFirstPaint() { end_after_first_paint_ = true; }
 
+  // The program ends when the run does: the windows are then left to the
+  // system, which takes them away with the process, at once, rather than
+  // destroyed one by one, each telling its controls and the window manager.
+  void EndProgramWithRun() { end_program_with_run_ = true; }
+  bool WindowsLeftToSystem() const { return windows_left_; }
+
   // For the built windows: made when the first tool dialog is.
   HWND DialogOwner();
   void Register(Win32BuiltWindow& window);
@@ -69,6 +75,8 @@ class Win32Toolkit : public Toolkit {
   bool reported_any_ = false;
   bool quitting_ = false;
   bool end_after_first_paint_ = false;
+  bool end_program_with_run_ = false;
+  bool windows_left_ = false;
   std::mutex posted_mutex_;
   std::vector<std::function<void()>> posted_;
   std::unique_ptr<Win32UserPrompt> prompt_;
