@@ -39,8 +39,12 @@ void SetOwnerOf(HWND window, HWND owner) {
 void PlaceOnTop(HWND window, bool on_top) {
   const std::vector<HWND> owned = OwnedWindows(window);
   for (HWND each : owned) SetOwnerOf(each, nullptr);
-  SetWindowPos(window, on_top ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
-               SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  // "Not on top" for a window that is not has no effect, and each activation
+  // asks for it.
+  if (on_top || IsOnTop(window)) {
+    SetWindowPos(window, on_top ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  }
   for (HWND each : owned) {
     PlaceOnTop(each, on_top);
     SetOwnerOf(each, window);
