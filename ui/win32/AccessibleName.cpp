@@ -4,6 +4,7 @@
 #include <commctrl.h>
 #include <oleacc.h>
 
+#include "platform/win32/SystemLibrary.h"
 #include "platform/win32/WideText.h"
 #include "ui/win32/WindowHook.h"
 
@@ -63,6 +64,9 @@ bool IsSelf(const VARIANT& child) { return child.vt == VT_I4 && child.lVal == CH
 // The standard object, with the control's own name, role and description
 // for the control itself; its parts (a combo box's field and list, a list's
 // rows) and everything else are the standard object's.
+// A string of COM's, from its library loaded on first need.
+BSTR Text(const std::wstring& text);
+
 class NamedAccessible final : public IAccessible {
  public:
   NamedAccessible(IAccessible* standard, const Spoken& spoken)
@@ -88,19 +92,19 @@ class NamedAccessible final : public IAccessible {
 
   HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* out) override {
     if (!IsSelf(child) || spoken_.name.empty()) return standard_->get_accName(child, out);
-    *out = SysAllocString(spoken_.name.c_str());
-    return S_OK;
+    *out = Text(spoken_.name);
+    return *out != nullptr ? S_OK : E_OUTOFMEMORY;
   }
   HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* out) override {
     if (!IsSelf(child) || spoken_.description.empty()) {
       return standard_->get_accDescription(child, out);
     }
-    *out = SysAllocString(spoken_.description.c_str());
-    return S_OK;
+    *out = Text(spoken_.description);
+    return *out != nullptr ? S_OK : E_OUTOFMEMORY;
   }
   HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* out) override {
     if (!IsSelf(child)) return standard_->get_accRole(child, out);
-    VariantInit(out);
+    *out = VARIANT{};
     out->vt = VT_I4;
     out->lVal = spoken_.role;
     return S_OK;
@@ -185,11 +189,13 @@ class NamedAccessible final : public IAccessible {
   ULONG references_ = 1;
 };
 
-// The accessibility library, loaded when a reader first asks: a start
-// without one does not pay for it.
+// The accessibility library, and COM's, loaded when a reader first asks: a
+// start without one does not pay for them.
 struct AccessibilityLibrary {
   decltype(&CreateStdAccessibleObject) create_standard = nullptr;
   decltype(&LresultFromObject) result_from_object = nullptr;
+  decltype(&CoInitializeEx) initialize = nullptr;
+  decltype(&SysAllocString) alloc_string = nullptr;
 };
 
 const AccessibilityLibrary& Library() {
@@ -201,16 +207,26 @@ const AccessibilityLibrary& Library() {
       loaded.result_from_object = reinterpret_cast<decltype(&LresultFromObject)>(
           reinterpret_cast<void*>(GetProcAddress(module, "LresultFromObject")));
     }
+    loaded.initialize =
+        platform::win32::SystemFunction<decltype(&CoInitializeEx)>(L"ole32.dll", "CoInitializeEx");
+    loaded.alloc_string = platform::win32::SystemFunction<decltype(&SysAllocString)>(
+        L"oleaut32.dll", "SysAllocString");
     return loaded;
   }();
   return library;
 }
 
+BSTR Text(const std::wstring& text) { return Library().alloc_string(text.c_str()); }
+
 LRESULT Answer(HWND window, WPARAM flags, const Spoken& spoken) {
   const AccessibilityLibrary& library = Library();
-  if (library.create_standard == nullptr || library.result_from_object == nullptr) return 0;
+  if (library.create_standard == nullptr || library.result_from_object == nullptr ||
+      library.initialize == nullptr || library.alloc_string == nullptr) {
+    return 0;
+  }
   // The object travels to the reader's process through COM, on this thread.
-  static thread_local const bool com = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+  static thread_local const bool com =
+      SUCCEEDED(library.initialize(nullptr, COINIT_APARTMENTTHREADED));
   (void)com;
   IAccessible* standard = nullptr;
   if (FAILED(library.create_standard(window, OBJID_CLIENT, kAccessibleId,
