@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ui/controls/Controls.h"
+#include "ui/win32/Stacking.h"
 
 namespace fendrel::ui::win32 {
 
@@ -65,9 +66,7 @@ class WindowControl : public Interface_, public ChildControl {
     HWND focus = GetFocus();
     return focus != nullptr && (focus == window_ || IsChild(window_, focus));
   }
-  void SendToBack() override {
-    SetWindowPos(window_, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-  }
+  void SendToBack() override { SendToBackSoon(window_); }
 
  protected:
   HWND window_;

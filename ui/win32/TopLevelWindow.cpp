@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "ui/win32/Stacking.h"
 #include "ui/win32/WindowText.h"
 
 namespace fendrel::ui::win32 {
@@ -57,6 +58,8 @@ void PlaceOnTop(HWND window, bool on_top) {
 // and some calls take a null handle for the desktop or for none.
 void TopLevelWindow::Show() {
   if (window_ == nullptr) return;
+  // Moved while nothing of it shows, the controls cost least.
+  ApplyStacking();
   ShowWindow(window_, SW_SHOW);
   Activate();
 }

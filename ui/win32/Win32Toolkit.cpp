@@ -6,6 +6,7 @@
 
 #include "platform/StartTrace.h"
 #include "ui/win32/ControlSite.h"
+#include "ui/win32/Stacking.h"
 #include "ui/win32/Win32BuiltWindow.h"
 #include "ui/win32/Win32FileDialog.h"
 #include "ui/win32/Win32UserPrompt.h"
@@ -130,6 +131,7 @@ FileDialog& Win32Toolkit::Files() { return *files_; }
 int Win32Toolkit::Run() {
   MSG message{};
   while (!quitting_) {
+    ApplyStacking();
     const BOOL got = GetMessageW(&message, nullptr, 0, 0);
     if (got == 0 || got == -1) break;
     Handle(message);
@@ -145,6 +147,7 @@ void Win32Toolkit::Quit() {
 }
 
 void Win32Toolkit::ProcessWaiting() {
+  ApplyStacking();
   MSG message{};
   while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
     if (message.message == WM_QUIT) {
@@ -160,6 +163,7 @@ void Win32Toolkit::ProcessWaiting() {
 // window are reported by control name, and the dialog keys (Tab, the arrows,
 // Enter on a button) work in every built window.
 void Win32Toolkit::Handle(MSG& message) {
+  ApplyStacking();
   Win32BuiltWindow* built =
       message.hwnd != nullptr ? BuiltWindowOf(GetAncestor(message.hwnd, GA_ROOT)) : nullptr;
   if (built != nullptr && message.message == WM_MOUSEMOVE) built->PointerAt(message.pt);

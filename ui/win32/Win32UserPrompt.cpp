@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/win32/WideText.h"
+#include "ui/win32/Stacking.h"
 #include "ui/win32/WindowText.h"
 
 namespace fendrel::ui::win32 {
@@ -106,6 +107,8 @@ UserPrompt::Answer Win32UserPrompt::Show(const std::string& text, const std::str
     cancel_hook =
         SetWindowsHookExW(WH_CALLWNDPROCRET, &RenameCancel, nullptr, GetCurrentThreadId());
   }
+  // The box's own loop paints the windows behind it.
+  ApplyStacking();
   const int answer = MessageBoxW(owner, lines.c_str(), caption.c_str(), style);
   if (cancel_hook != nullptr) {
     UnhookWindowsHookEx(cancel_hook);
