@@ -2,8 +2,6 @@
 
 #include <commctrl.h>
 
-#include <map>
-
 #include "platform/win32/WideText.h"
 #include "ui/win32/WindowText.h"
 
@@ -59,25 +57,21 @@ int BoxHeight(HWND combo) {
 
 // A combo box is created with the height of its open list; this makes the
 // closed box `height` pixels tall. The field's height as read back need not
-// be the height that was set (Wine's box grows by two more), so the box is
-// measured after each try. What the box adds to the height set is kept: the
-// next box of the same kind is right at the first try, and each try costs a
+// be the height that was set (under Wine the box grows by two more), so the
+// box is measured after each try. What the last box added to the height set
+// is kept: the next box is right at the first try, and each try costs a
 // round of sizing its list.
 void FitComboHeight(HWND combo, int height) {
-  static std::map<DWORD, int> frame_of_kind;
-  const DWORD kind = static_cast<DWORD>(GetWindowLongW(combo, GWL_STYLE)) &
-                     (CBS_SIMPLE | CBS_DROPDOWN | CBS_DROPDOWNLIST);
+  static int frame = -1;
   const LRESULT field = SendMessageW(combo, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0);
   if (field == CB_ERR) return;
-  int asked = static_cast<int>(field);
   int error = BoxHeight(combo) - height;
   if (error == 0) return;
-  const auto known = frame_of_kind.find(kind);
-  asked = known != frame_of_kind.end() ? height - known->second : asked - error;
+  int asked = frame >= 0 ? height - frame : static_cast<int>(field) - error;
   for (int tries = 0; tries < 3 && asked > 0; ++tries) {
     SendMessageW(combo, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), asked);
     const int box = BoxHeight(combo);
-    frame_of_kind[kind] = box - asked;
+    frame = box - asked;
     error = box - height;
     if (error == 0) return;
     asked -= error;
