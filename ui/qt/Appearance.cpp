@@ -1,6 +1,5 @@
 #include "ui/qt/Appearance.h"
 
-#include <QAbstractItemView>
 #include <QComboBox>
 #include <QPalette>
 #include <QWidget>
@@ -44,12 +43,9 @@ void Colour(QWidget* widget, std::optional<QColor> background, std::optional<QCo
 }
 
 void Colour(QComboBox* combo, std::optional<QColor> background, std::optional<QColor> text) {
+  // The list's pop-up takes the box's colours when it is made (it is a window
+  // that inherits its box's palette), so it is not made before it is opened.
   Colour(static_cast<QWidget*>(combo), background, text);
-  if (!background) return;
-  Colour(combo->view(), background, text);
-  if (QWidget* popup = combo->view()->window(); popup != combo->window()) {
-    Colour(popup, background, text);
-  }
 }
 
 }  // namespace fendrel::qt
