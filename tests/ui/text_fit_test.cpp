@@ -10,6 +10,8 @@
 #include <QStyleOptionComboBox>
 
 #include "SetupTestSupport.h"
+#include "ui/qt/ArtPictures.h"
+#include "ui/qt/ButtonArt.h"
 
 namespace fendrel::testing {
 namespace {
@@ -133,6 +135,35 @@ TEST(TextFit, PicturesAreDrawnInTheScreensPixels) {
     EXPECT_EQ(label->pixmap().devicePixelRatio(), ratio) << picture.name.text;
     EXPECT_EQ(label->pixmap().deviceIndependentSize().toSize(), picture.size) << picture.name.text;
     EXPECT_EQ(label->pixmap().size(), picture.size * ratio) << picture.name.text;
+  }
+}
+
+QImage Pixels(const QPixmap& pixmap) {
+  return pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+// At one screen pixel for each designed one the strip shows pictures drawn
+// while the program was built; they must be what the drawing code draws.
+TEST(TextFit, TheStripsPicturesAndIconAreTheDrawnOnes) {
+  Program program(ContentWith(NumberedEntries(1)));
+  QWidget& strip = program.MainWidget();
+  const qreal ratio = strip.devicePixelRatioF();
+  const struct {
+    main_controls::Name<> name;
+    ui::Art art;
+  } buttons[] = {{main_controls::kQuit, ui::Art::Quit},
+                 {main_controls::kSetup, ui::Art::Setup},
+                 {main_controls::kAdvanced, ui::Art::Advanced},
+                 {main_controls::kSearch, ui::Art::Search}};
+  for (const auto& button : buttons) {
+    auto* widget = Child<QAbstractButton>(&strip, button.name);
+    ASSERT_NE(widget, nullptr) << button.name.text;
+    const QImage drawn = Pixels(qt::DrawnArtPicture(button.art, ratio));
+    EXPECT_EQ(Pixels(widget->icon().pixmap(QSize(22, 22), ratio)), drawn) << button.name.text;
+  }
+  for (int size : qt::kAppIconSizes) {
+    const QImage shown = Pixels(strip.windowIcon().pixmap(QSize(size, size), 1.0));
+    EXPECT_EQ(shown, Pixels(qt::AppIconPicture(size))) << size;
   }
 }
 

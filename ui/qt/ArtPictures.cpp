@@ -5,7 +5,7 @@
 
 namespace fendrel::qt {
 
-QPixmap ArtPicture(ui::Art art, qreal ratio) {
+QPixmap DrawnArtPicture(ui::Art art, qreal ratio) {
   switch (art) {
     case ui::Art::None:
       return QPixmap();

@@ -127,34 +127,35 @@ QPixmap AdvancedPicture(qreal ratio) {
   return pixmap;
 }
 
+QPixmap AppIconPicture(int size) {
+  QPixmap pixmap = Blank(size);
+  QPainter p(&pixmap);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.scale(size / 32.0, size / 32.0);
+  // A globe of meridians and parallels.
+  const QPointF globe(13, 13);
+  QRadialGradient sea(globe - QPointF(4, 4), 14);
+  sea.setColorAt(0, QColor(120, 200, 255));
+  sea.setColorAt(1, QColor(20, 80, 170));
+  p.setBrush(sea);
+  p.setPen(QPen(QColor(10, 40, 100), 1.4));
+  p.drawEllipse(globe, 11, 11);
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(QColor(200, 235, 255), 1));
+  p.drawEllipse(globe, 5, 11);
+  p.drawLine(QPointF(13, 2), QPointF(13, 24));
+  p.drawLine(QPointF(2, 13), QPointF(24, 13));
+  p.drawLine(QPointF(4, 7.5), QPointF(22, 7.5));
+  p.drawLine(QPointF(4, 18.5), QPointF(22, 18.5));
+  DrawMagnifier(p, QPointF(20, 20), 6.5);
+  return pixmap;
+}
+
 QIcon AppIcon() {
   // Drawn once: every window shows the same icon.
   static const QIcon drawn = [] {
     QIcon icon;
-    for (int size : {16, 32, 48}) {
-      QPixmap pixmap = Blank(size);
-      QPainter p(&pixmap);
-      p.setRenderHint(QPainter::Antialiasing);
-      p.scale(size / 32.0, size / 32.0);
-      // A globe of meridians and parallels.
-      const QPointF globe(13, 13);
-      QRadialGradient sea(globe - QPointF(4, 4), 14);
-      sea.setColorAt(0, QColor(120, 200, 255));
-      sea.setColorAt(1, QColor(20, 80, 170));
-      p.setBrush(sea);
-      p.setPen(QPen(QColor(10, 40, 100), 1.4));
-      p.drawEllipse(globe, 11, 11);
-      p.setBrush(Qt::NoBrush);
-      p.setPen(QPen(QColor(200, 235, 255), 1));
-      p.drawEllipse(globe, 5, 11);
-      p.drawLine(QPointF(13, 2), QPointF(13, 24));
-      p.drawLine(QPointF(2, 13), QPointF(24, 13));
-      p.drawLine(QPointF(4, 7.5), QPointF(22, 7.5));
-      p.drawLine(QPointF(4, 18.5), QPointF(22, 18.5));
-      DrawMagnifier(p, QPointF(20, 20), 6.5);
-      p.end();
-      icon.addPixmap(pixmap);
-    }
+    for (int size : kAppIconSizes) icon.addPixmap(AppIconPicture(size));
     return icon;
   }();
   return drawn;

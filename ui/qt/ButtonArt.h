@@ -16,5 +16,7 @@ QPixmap SetupPicture(qreal ratio = 1);     // a gear wheel
 QPixmap SearchPicture(qreal ratio = 1);    // a magnifying glass
 QPixmap AdvancedPicture(qreal ratio = 1);  // a magnifying glass over a list of options
 QIcon AppIcon();                           // a magnifying glass over a globe
+inline constexpr int kAppIconSizes[] = {16, 32, 48};
+QPixmap AppIconPicture(int size);          // the icon's picture of `size` pixels square
 
 }  // namespace fendrel::qt

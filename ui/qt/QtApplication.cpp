@@ -7,7 +7,7 @@
 
 #include "platform/StartTrace.h"
 #include "ui/common/Program.h"
-#include "ui/qt/ButtonArt.h"
+#include "ui/qt/ArtPictures.h"
 #include "ui/qt/DesignFonts.h"
 #include "ui/qt/QtToolkit.h"
 
@@ -48,7 +48,7 @@ int RunFendrel(int argc, char** argv) {
   QApplication app(argc, argv);
   platform::TraceStep("application made");
   QApplication::setApplicationName(QStringLiteral("Fendrel"));
-  QApplication::setWindowIcon(qt::AppIcon());
+  QApplication::setWindowIcon(qt::ProgramIcon());
   platform::TraceStep("icon drawn");
   qt::UseDesignFonts();
   platform::TraceStep("fonts chosen");

@@ -9,7 +9,7 @@
 #include <algorithm>
 
 #include "ui/qt/Appearance.h"
-#include "ui/qt/ButtonArt.h"
+#include "ui/qt/ArtPictures.h"
 #include "ui/qt/QtToolkit.h"
 
 namespace fendrel::qt {
@@ -38,7 +38,7 @@ QtTopLevelWindow::QtTopLevelWindow(QtToolkit& toolkit, const ui::WindowLayout& l
   setWindowTitle(FromUtf8(layout.caption));
   // The program ends by its own routine, never because a window closed.
   setAttribute(Qt::WA_QuitOnClose, false);
-  if (layout.style == ui::WindowStyle::MainStrip) setWindowIcon(AppIcon());
+  if (layout.style == ui::WindowStyle::MainStrip) setWindowIcon(ProgramIcon());
   if (!layout.font.family.empty()) setFont(MakeFont(layout.font));
   if (layout.background) {
     Colour(this, ToColor(*layout.background), QColor(Qt::black));
