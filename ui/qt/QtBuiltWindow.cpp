@@ -20,6 +20,7 @@
 #include "ui/qt/QtCheck.h"
 #include "ui/qt/QtChoiceBox.h"
 #include "ui/qt/QtColumnList.h"
+#include "ui/qt/QtComboBox.h"
 #include "ui/qt/QtDropList.h"
 #include "ui/qt/QtImage.h"
 #include "ui/qt/QtKeywordBox.h"
@@ -134,7 +135,7 @@ QWidget* QtBuiltWindow::Make(const ui::ControlLayout& control, QWidget* parent) 
     case ui::Kind::DropList:
     case ui::Kind::KeywordBox:
     case ui::Kind::ChoiceBox: {
-      auto* combo = new QComboBox(parent);
+      auto* combo = new LazyPopupComboBox(parent);
       if (control.kind == ui::Kind::DropList) slot = std::make_unique<QtDropList>(combo);
       if (control.kind == ui::Kind::KeywordBox) slot = std::make_unique<QtKeywordBox>(combo);
       if (control.kind == ui::Kind::ChoiceBox) slot = std::make_unique<QtChoiceBox>(combo);
