@@ -19,6 +19,11 @@ QtKeywordBox::QtKeywordBox(QComboBox* combo) : QtControl(combo), combo_(combo) {
   // Completing from the list would change what the user typed.
   combo_->setCompleter(nullptr);
   combo_->setDuplicatesEnabled(true);
+  // Without a placeholder the box would take its first line whenever lines
+  // come into an empty list, and lay that line out in the edit field only to
+  // have it cleared: the field keeps what the user typed. An editable box
+  // never draws its placeholder.
+  combo_->setPlaceholderText(QStringLiteral(" "));
   // The combo is the focus widget of its edit field: a real key press reaches
   // it once, and so does a press sent to the edit field, which passes it up.
   new EventHook(combo_, [this](QEvent* event) {
