@@ -122,6 +122,18 @@ int main(int argc, char** argv) {
   const double pc = Median(program_cpu), bc = Median(bare_cpu);
   std::printf("  processor time (user+sys) program %.1f ms   bare window %.1f ms   ratio %.2f\n",
               pc, bc, pc / bc);
+  // Each run's two starts follow one another: the median of their ratios
+  // leaves out most of what other work on the machine adds to either.
+  const auto pair_ratios = [&](const auto& program_values, const auto& bare_values) {
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < program_values.size(); ++i) {
+      ratios.push_back(static_cast<double>(program_values[i]) / static_cast<double>(bare_values[i]));
+    }
+    return Median(ratios);
+  };
+  std::printf("  median of the runs' ratios: time %.2f   processor %.2f   memory %.2f\n",
+              pair_ratios(program_ms, bare_ms), pair_ratios(program_cpu, bare_cpu),
+              pair_ratios(program_kb, bare_kb));
   std::printf(
       "  peak resident memory      program %.1f MB   bare window %.1f MB   ratio %.2f"
       "   (goal <= %.2f)\n",
