@@ -136,8 +136,6 @@ QWidget* QtBuiltWindow::Make(const ui::ControlLayout& control, QWidget* parent) 
     case ui::Kind::KeywordBox:
     case ui::Kind::ChoiceBox: {
       auto* combo = new LazyPopupComboBox(parent);
-      // Before the keyword box makes its edit field, which starts in the box's font.
-      if (!control.font.family.empty()) combo->setFont(MakeFont(control.font));
       if (control.kind == ui::Kind::DropList) slot = std::make_unique<QtDropList>(combo);
       if (control.kind == ui::Kind::KeywordBox) slot = std::make_unique<QtKeywordBox>(combo);
       if (control.kind == ui::Kind::ChoiceBox) slot = std::make_unique<QtChoiceBox>(combo);

@@ -1,6 +1,5 @@
 #include "ui/qt/QtKeywordBox.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -15,15 +14,7 @@ QString FromUtf8(const std::string& text) { return QString::fromStdString(text);
 }  // namespace
 
 QtKeywordBox::QtKeywordBox(QComboBox* combo) : QtControl(combo), combo_(combo) {
-  {
-    // The edit field lays its text out in the application's font before it
-    // takes the box's own: made while that is the box's font, it loads no face
-    // the window does not show.
-    const QFont application = QApplication::font();
-    QApplication::setFont(combo_->font());
-    combo_->setEditable(true);
-    QApplication::setFont(application);
-  }
+  combo_->setEditable(true);
   combo_->setInsertPolicy(QComboBox::NoInsert);
   // Completing from the list would change what the user typed.
   combo_->setCompleter(nullptr);
