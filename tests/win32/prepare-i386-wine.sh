@@ -21,18 +21,11 @@ log() { printf 'prepare-i386-wine: %s\n' "$*" >&2; }
 
 [ -f "$dir/ready" ] && [ -x "$dir/wine" ] && exit 0
 
-missing=()
-[ -x /usr/bin/qemu-i386 ] || missing+=(qemu-user)
-[ -x /usr/lib/wine/wine64 ] || missing+=(wine64 wine)
-[ -f /usr/i686-w64-mingw32/lib/zlib1.dll ] || missing+=(libz-mingw-w64)
-if [ ${#missing[@]} -gt 0 ]; then
-  sudo=()
-  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-  log "installing ${missing[*]}"
-  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q >/dev/null
-  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
-    apt-get install -y -q --no-install-recommends "${missing[@]}" >/dev/null
-fi
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+need_command /usr/bin/qemu-i386 qemu-user
+need_command /usr/lib/wine/wine64 wine64 wine
+need_file /usr/i686-w64-mingw32/lib/zlib1.dll libz-mingw-w64
+install_missing
 
 # Whatever a broken earlier run left goes first.
 rm -rf "$root" "$prefix" "$dir/apt" "$dir/debs" "$dir/wine" "$dir/ready"

@@ -18,20 +18,17 @@ runner=$(cd "${1:?usage: see the top of this script}" && pwd)
 shift
 [ -f "$runner/ready" ] || { echo "run-i686-scenarios: no runner in $runner" >&2; exit 1; }
 log() { printf 'run-i686-scenarios: %s\n' "$*" >&2; }
+source "$repo/tests/win32/common.sh"
 
 export WINEPREFIX=$runner/prefix WINEDEBUG=-all LC_ALL=C.UTF-8
 wine=$runner/wine
 wineserver=/usr/lib/wine/wineserver64
 work=$(mktemp -d "${TMPDIR:-/tmp}/fendrel-i686.XXXXXX")
-xvfb_pid=""
 cleanup() {
   set +e
   "$wineserver" -k 2>/dev/null
   "$wineserver" -w 2>/dev/null
-  if [ -n "$xvfb_pid" ]; then
-    kill "$xvfb_pid" 2>/dev/null
-    wait "$xvfb_pid" 2>/dev/null
-  fi
+  stop_xvfb
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -57,12 +54,7 @@ export FENDREL_ARTIFACTS=$wine_build/win32e2e-i686-artifacts
 # machine: every wait for a state may last that much longer.
 export FENDREL_WAIT_SCALE=${FENDREL_WAIT_SCALE:-5}
 
-mkfifo "$work/display"
-Xvfb -displayfd 4 -screen 0 1024x768x24 -nolisten tcp -noreset 4>"$work/display" \
-  >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-read -r -t 20 display_number <"$work/display" || { log "Xvfb did not start"; exit 1; }
-export DISPLAY=":$display_number"
+start_xvfb "$work"
 
 "$wineserver" -k 2>/dev/null || true
 "$wineserver" -w 2>/dev/null || true

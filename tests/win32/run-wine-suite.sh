@@ -19,29 +19,22 @@ build=$(cd "$build" && pwd)
 log() { printf 'run-wine-suite: %s\n' "$*" >&2; }
 
 # --- tools -----------------------------------------------------------------
-missing=()
-command -v x86_64-w64-mingw32-g++-posix >/dev/null || missing+=(g++-mingw-w64-x86-64-posix)
-[ -x /usr/lib/wine/wine64 ] || missing+=(wine64 wine)
-command -v Xvfb >/dev/null || missing+=(xvfb)
-command -v cmake >/dev/null || missing+=(cmake)
-[ -f /usr/src/googletest/CMakeLists.txt ] || missing+=(googletest)
+source "$repo/tests/win32/common.sh"
+need_command x86_64-w64-mingw32-g++-posix g++-mingw-w64-x86-64-posix
+need_command /usr/lib/wine/wine64 wine64 wine
+need_command Xvfb xvfb
+need_command cmake cmake
+need_file /usr/src/googletest/CMakeLists.txt googletest
 # Fendrel.exe's end-to-end scenarios: a window manager, real input (text
 # beyond the keyboard map through the clipboard), screenshots.
-command -v openbox >/dev/null || missing+=(openbox)
-command -v xdotool >/dev/null || missing+=(xdotool)
-command -v import >/dev/null || missing+=(imagemagick)
-command -v xwininfo >/dev/null || missing+=(x11-utils)
-command -v python3 >/dev/null || missing+=(python3)
-command -v xclip >/dev/null || missing+=(xclip)
-command -v wmctrl >/dev/null || missing+=(wmctrl)
-if [ ${#missing[@]} -gt 0 ]; then
-  sudo=()
-  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-  log "installing ${missing[*]}"
-  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q >/dev/null
-  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
-    apt-get install -y -q --no-install-recommends "${missing[@]}" >/dev/null
-fi
+need_command openbox openbox
+need_command xdotool xdotool
+need_command import imagemagick
+need_command xwininfo x11-utils
+need_command python3 python3
+need_command xclip xclip
+need_command wmctrl wmctrl
+install_missing
 wine=/usr/lib/wine/wine64
 wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver64)
 
@@ -54,7 +47,6 @@ cmake --build "$build" -j2
 
 # --- X server and Wine prefix ------------------------------------------------
 work=$(mktemp -d "${TMPDIR:-/tmp}/fendrel-wine.XXXXXX")
-xvfb_pid=""
 export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEARCH=win64
 # An English locale gives Windows-1252 as the ANSI code page, as the tests expect.
 export LC_ALL=C.UTF-8
@@ -65,22 +57,13 @@ cleanup() {
     "$wineserver" -k 2>/dev/null
     "$wineserver" -w 2>/dev/null
   fi
-  if [ -n "$xvfb_pid" ]; then
-    kill "$xvfb_pid" 2>/dev/null
-    wait "$xvfb_pid" 2>/dev/null
-  fi
+  stop_xvfb
   rm -rf "$work"
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
-# Xvfb picks a free display itself and writes its number to the pipe.
-mkfifo "$work/display"
-Xvfb -displayfd 4 -screen 0 1024x768x24 -nolisten tcp -noreset 4>"$work/display" \
-  >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-read -r -t 20 display_number <"$work/display" || { log "Xvfb did not start"; exit 1; }
-export DISPLAY=":$display_number"
+start_xvfb "$work"
 log "Xvfb on $DISPLAY, prefix in $WINEPREFIX"
 
 "$wine" wineboot -i >"$work/wineboot.log" 2>&1
