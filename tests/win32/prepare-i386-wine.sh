@@ -4,12 +4,17 @@
 # wine32:i386, downloaded and extracted, never installed) runs under
 # qemu-i386, started through Wine's preloader. Nothing i386 goes into the
 # system: the system's wine/wine64 keep running 64-bit programs as before.
+# qemu-i386 is the one of the release's backports (qemu 10), taken from its
+# package the same way: under the release's own qemu 7.2 a Wine thread that
+# the server signals while another thread of its process waits (an open-file
+# dialog's first look at a drive, on a busy or small machine) is lost, and
+# the program hangs.
 #
 #   tests/win32/prepare-i386-wine.sh FOLDER
 #
-# FOLDER gets root/ (the extracted packages), prefix/ (a 64-bit prefix with
-# its 32-bit half), and wine, a command that runs 64- and 32-bit programs in
-# that prefix. A second run finds it ready and does nothing.
+# FOLDER gets root/ (the extracted packages), qemu-i386, prefix/ (a 64-bit
+# prefix with its 32-bit half), and wine, a command that runs 64- and 32-bit
+# programs in that prefix. A second run finds it ready and does nothing.
 set -euo pipefail
 
 dir=${1:?usage: prepare-i386-wine.sh FOLDER}
@@ -19,21 +24,31 @@ root=$dir/root
 prefix=$dir/prefix
 log() { printf 'prepare-i386-wine: %s\n' "$*" >&2; }
 
-[ -f "$dir/ready" ] && [ -x "$dir/wine" ] && exit 0
+[ -f "$dir/ready" ] && [ -x "$dir/wine" ] && [ -x "$dir/qemu-i386" ] && exit 0
 
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
-need_command /usr/bin/qemu-i386 qemu-user
 need_command /usr/lib/wine/wine64 wine64 wine
 need_file /usr/i686-w64-mingw32/lib/zlib1.dll libz-mingw-w64
 install_missing
 
 # Whatever a broken earlier run left goes first.
-rm -rf "$root" "$prefix" "$dir/apt" "$dir/debs" "$dir/wine" "$dir/ready"
+rm -rf "$root" "$prefix" "$dir/apt" "$dir/debs" "$dir/wine" "$dir/qemu-i386" "$dir/ready"
 mkdir -p "$dir/apt/lists/partial" "$dir/apt/cache/archives/partial" "$dir/debs" "$root"
 
 # The system's sources with package lists and a cache of their own, which
-# also list i386; dpkg's own architectures stay as they are.
+# also list i386, and the release's backports from the system's own mirror;
+# dpkg's own architectures stay as they are.
+. /etc/os-release
+release=${VERSION_CODENAME:?no release name in /etc/os-release}
+mirror=$(apt-get indextargets --format '$(REPO_URI) $(RELEASE)' |
+  awk -v release="$release" '$2 == release { print $1; exit }')
+[ -n "$mirror" ] || { log "no source of $release among the system's"; exit 1; }
+{
+  cat /etc/apt/sources.list 2>/dev/null || true
+  echo "deb [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] $mirror $release-backports main"
+} >"$dir/apt/sources.list"
 apt_options=(-q -o "Dir::State::Lists=$dir/apt/lists" -o "Dir::Cache=$dir/apt/cache"
+  -o "Dir::Etc::SourceList=$dir/apt/sources.list"
   -o "APT::Architectures::=amd64" -o "APT::Architectures::=i386"
   -o "APT::Sandbox::User=$(id -un)")
 log "package lists"
@@ -45,8 +60,13 @@ mapfile -t debs < <(apt-get "${apt_options[@]}" install -s --no-install-recommen
   awk '/^Inst/ { print $2 }' | grep ':i386$')
 [ ${#debs[@]} -gt 0 ] || { log "apt names no i386 package to download"; exit 1; }
 log "downloading ${#debs[@]} packages"
-(cd "$dir/debs" && apt-get "${apt_options[@]}" download "${debs[@]}" >>"$dir/apt.log" 2>&1) ||
+(cd "$dir/debs" && apt-get "${apt_options[@]}" download "${debs[@]}" "qemu-user/$release-backports" \
+  >>"$dir/apt.log" 2>&1) ||
   { tail -20 "$dir/apt.log" >&2; exit 1; }
+# Of qemu's package only qemu-i386, a static program.
+dpkg-deb -x "$dir"/debs/qemu-user_*.deb "$dir/debs/qemu"
+mv "$dir/debs/qemu/usr/bin/qemu-i386" "$dir/qemu-i386"
+rm -rf "$dir/debs/qemu" "$dir"/debs/qemu-user_*.deb
 for deb in "$dir"/debs/*.deb; do dpkg-deb -x "$deb" "$root"; done
 rm -rf "$dir/debs" "$dir/apt"
 
@@ -70,8 +90,8 @@ mkdir -p "$root/usr/lib/x86_64-linux-gnu"
 ln -sfn /usr/lib/x86_64-linux-gnu/wine "$root/usr/lib/x86_64-linux-gnu/wine"
 # Every 32-bit process is started through the preloader: through qemu.
 rm -f "$wine_dir/wine-preloader"
-printf '#!/bin/sh\nexec /usr/bin/qemu-i386 -L "%s" "%s/wine-preloader.static" "$@"\n' \
-  "$root" "$wine_dir" >"$wine_dir/wine-preloader"
+printf '#!/bin/sh\nexec "%s" -L "%s" "%s/wine-preloader.static" "$@"\n' \
+  "$dir/qemu-i386" "$root" "$wine_dir" >"$wine_dir/wine-preloader"
 chmod +x "$wine_dir/wine-preloader"
 
 # The prefix is made without a display: with one, 32-bit rundll32 can stop

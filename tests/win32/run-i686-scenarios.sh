@@ -10,7 +10,8 @@
 #   tests/win32/run-i686-scenarios.sh RUNNER --program PROGRAM.exe [ARGUMENTS...]
 #
 # SCENARIO names a test_*.sh of tests/win32e2e. The exit code is 0 when all
-# passed (or the program's own).
+# passed (or the program's own). WINEDEBUG, when set, names the Wine channels
+# to trace (Wine's own output, in the program's log).
 set -euo pipefail
 
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
@@ -20,7 +21,7 @@ shift
 log() { printf 'run-i686-scenarios: %s\n' "$*" >&2; }
 source "$repo/tests/win32/common.sh"
 
-export WINEPREFIX=$runner/prefix WINEDEBUG=-all LC_ALL=C.UTF-8
+export WINEPREFIX=$runner/prefix WINEDEBUG=${WINEDEBUG:--all} LC_ALL=C.UTF-8
 wine=$runner/wine
 wineserver=/usr/lib/wine/wineserver64
 work=$(mktemp -d "${TMPDIR:-/tmp}/fendrel-i686.XXXXXX")
