@@ -30,7 +30,8 @@ windows_tree() {  # folder toolchain targets...
     -DCMAKE_EXE_LINKER_FLAGS_MINSIZEREL=-s -DFENDREL_TESTS=OFF >/dev/null
   cmake --build "$dir" -j2 --target "$@" >/dev/null
 }
-windows_tree "$build/x86_64" cmake/mingw-w64-x86_64.cmake Fendrel bare_win32_window bare_win32_controls
+windows_tree "$build/x86_64" cmake/mingw-w64-x86_64.cmake Fendrel bare_win32_window bare_win32_controls \
+  bare_win32_strip
 windows_tree "$build/i686" cmake/mingw-w64-i686.cmake Fendrel
 cmake -S "$src" -B "$build/native" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFENDREL_TESTS=OFF >/dev/null
 cmake --build "$build/native" -j2 --target startup_bench >/dev/null
@@ -96,11 +97,16 @@ BARE_WINDOW_TEXT=1 bench "Wine on Xvfb with openbox, bare window with a line of 
 # And against a bare window of the common controls (version 6) with a sorted
 # list of 100 lines: what the controls the program is made of cost by themselves.
 bench "Wine on Xvfb with openbox, bare window of the common controls" bare_win32_controls
+# And against a bare window of the strip's own controls (classes, styles, sizes,
+# fonts, colours, pictures, icon; lists of as many lines): what Fendrel.exe adds
+# to the controls it is made of.
+bench "Wine on Xvfb with openbox, bare window of the strip's controls" bare_win32_strip
 cmp -s "$work/fendrel.ini.before" "$app/fendrel.ini" || echo "  NOTE: fendrel.ini was rewritten"
 
 echo
 echo "== Where the start goes: one traced start of each (FENDREL_TRACE=1)"
-for program in "$app/Fendrel.exe" "$build/x86_64/bench/bare_win32_controls.exe"; do
+for program in "$app/Fendrel.exe" "$build/x86_64/bench/bare_win32_controls.exe" \
+  "$build/x86_64/bench/bare_win32_strip.exe"; do
   echo "  $(basename "$program")"
   FENDREL_TRACE=1 FENDREL_EXIT_AFTER_START=1 "$wine" "$program" 2>&1 >/dev/null </dev/null |
     tr -d '\r' | sed -n 's/^trace/   /p' || true
