@@ -44,10 +44,12 @@ Win32Toolkit::Win32Toolkit()
   controls.dwICC = ICC_STANDARD_CLASSES | ICC_LISTVIEW_CLASSES | ICC_TAB_CLASSES;
   InitCommonControlsEx(&controls);
   // Posted tasks reach it through any message loop, a message box's too. A
-  // window of the screen would cost the start a window of the X server.
+  // window of the screen would cost the start a window of the X server. A
+  // pop-up is made without the limits of an overlapped window's size, which
+  // it would never use: under Wine those ask for the monitors (0.9 ms).
   RegisterOwnClass(kMessagesClass, &Messages, nullptr);
-  messages_ = CreateWindowExW(0, kMessagesClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                              GetModuleHandleW(nullptr), nullptr);
+  messages_ = CreateWindowExW(0, kMessagesClass, L"", WS_POPUP, 0, 0, 0, 0, HWND_MESSAGE,
+                              nullptr, GetModuleHandleW(nullptr), nullptr);
   SetWindowLongPtrW(messages_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
 }
 
