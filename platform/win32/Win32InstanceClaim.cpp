@@ -38,7 +38,10 @@ std::string NormalizedSettingsPath(const std::string& settings_path) {
   }
   path = FullPath(path);
   const std::size_t slash = path.find_last_of(L'\\');
-  if (slash != std::wstring::npos && slash > 0) {
+  // A short spelling differs from the long one only where the system made an
+  // alias, which has a tilde; looking the long name up reads every folder on
+  // the way.
+  if (slash != std::wstring::npos && slash > 0 && path.find(L'~') < slash) {
     path = LongPath(path.substr(0, slash)) + path.substr(slash);
   }
   if (!path.empty()) CharUpperBuffW(path.data(), static_cast<DWORD>(path.size()));
@@ -82,8 +85,10 @@ InstanceClaim::Outcome Win32InstanceClaim::Claim(std::function<void()> on_call) 
     window_class.lpszClassName = kWindowClass;
     RegisterClassExW(&window_class);
   }
-  window_ = CreateWindowExW(0, kWindowClass, name_.c_str(), 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                            instance, this);
+  // A pop-up: an overlapped window's limits of size, never used here, ask
+  // for the monitors under Wine.
+  window_ = CreateWindowExW(0, kWindowClass, name_.c_str(), WS_POPUP, 0, 0, 0, 0, HWND_MESSAGE,
+                            nullptr, instance, this);
   return Outcome::Held;
 }
 

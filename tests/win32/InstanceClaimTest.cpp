@@ -40,6 +40,17 @@ TEST(Win32InstanceClaim, SpellingsOfOneFileAreOneFile) {
   for (const std::string& spelling : same) {
     EXPECT_EQ(NormalizedSettingsPath(spelling), canonical) << spelling;
   }
+  // The folder by its short name, an alias with a tilde.
+  wchar_t wide[MAX_PATH];
+  MultiByteToWideChar(CP_UTF8, 0, folder.c_str(), -1, wide, MAX_PATH);
+  wchar_t short_name[MAX_PATH];
+  ASSERT_NE(GetShortPathNameW(wide, short_name, MAX_PATH), 0u);
+  char narrow_short[MAX_PATH * 3];
+  WideCharToMultiByte(CP_UTF8, 0, short_name, -1, narrow_short, sizeof(narrow_short), nullptr,
+                      nullptr);
+  const std::string short_folder = narrow_short;
+  EXPECT_NE(short_folder.find('~'), std::string::npos) << short_folder;
+  EXPECT_EQ(NormalizedSettingsPath(short_folder + "\\fendrel.ini"), canonical) << short_folder;
   EXPECT_NE(NormalizedSettingsPath(folder + "\\sub\\fendrel.ini"), canonical);
   EXPECT_EQ(canonical.find('/'), std::string::npos) << canonical;
 }
