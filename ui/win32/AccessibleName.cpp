@@ -17,9 +17,8 @@ namespace {
 constexpr IID kAccessibleId = {
     0x618736e0, 0x3c3d, 0x11cf, {0x81, 0x0c, 0x00, 0xaa, 0x00, 0x38, 0x9b, 0x71}};
 
+// Its hook's data is what the window says, for a name changed later.
 constexpr UINT_PTR kAccessibleSubclass = 0x4143;
-// Where a window keeps what it says, for a name changed later.
-constexpr const wchar_t* kSpokenProperty = L"FendrelSpoken";
 
 struct Spoken {
   std::wstring name;
@@ -251,7 +250,6 @@ LRESULT CALLBACK AccessibleProc(HWND window, UINT message, WPARAM w_param, LPARA
       break;
     case WM_NCDESTROY:
       UnhookWindow(window, &AccessibleProc, kAccessibleSubclass);
-      RemovePropW(window, kSpokenProperty);
       delete spoken;
       break;
     default:
@@ -268,14 +266,13 @@ void ServeAccessibleName(HWND window, const ControlLayout& layout) {
   if (!HookWindow(window, &AccessibleProc, kAccessibleSubclass,
                   reinterpret_cast<DWORD_PTR>(spoken))) {
     delete spoken;
-    return;
   }
-  SetPropW(window, kSpokenProperty, spoken);
 }
 
 void ChangeAccessibleName(HWND window, const std::string& name) {
-  if (auto* spoken = static_cast<Spoken*>(GetPropW(window, kSpokenProperty))) {
-    spoken->name = platform::win32::Widen(name);
+  DWORD_PTR spoken = 0;
+  if (HookData(window, &AccessibleProc, kAccessibleSubclass, spoken) && spoken != 0) {
+    reinterpret_cast<Spoken*>(spoken)->name = platform::win32::Widen(name);
   }
 }
 

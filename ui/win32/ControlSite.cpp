@@ -7,6 +7,10 @@ namespace fendrel::ui::win32 {
 HWND CreateControlWindow(const ControlSite& site, const wchar_t* window_class, DWORD style,
                          DWORD ex_style, const std::string& text) {
   style |= WS_CHILD | WS_CLIPSIBLINGS;
+  // Each control but an option button starts a group of the dialog keys (the
+  // window groups its option buttons once they are all made): set here, the
+  // style need not be changed later, a round trip to the wineserver each.
+  if (site.layout->kind != Kind::OptionButton) style |= WS_GROUP;
   if (site.layout->visible) style |= WS_VISIBLE;
   if (!site.layout->enabled) style |= WS_DISABLED;
   const std::wstring wide = platform::win32::Widen(text);

@@ -335,7 +335,7 @@ void Win32BuiltWindow::GroupOptionButtons() {
         SetWindowLongW(window, GWL_STYLE, GetWindowLongW(window, GWL_STYLE) | WS_GROUP);
       }
       group.push_back(option);
-    } else {
+    } else if ((GetWindowLongW(window, GWL_STYLE) & WS_GROUP) == 0) {
       SetWindowLongW(window, GWL_STYLE, GetWindowLongW(window, GWL_STYLE) | WS_GROUP);
     }
   }

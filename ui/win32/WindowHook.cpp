@@ -88,6 +88,18 @@ void UnhookWindow(HWND window, SUBCLASSPROC procedure, UINT_PTR id) {
   }
 }
 
+bool HookData(HWND window, SUBCLASSPROC procedure, UINT_PTR id, DWORD_PTR& data) {
+  const Chain* chain = ChainOf(window);
+  if (chain == nullptr) return false;
+  for (const Hook& hook : chain->hooks) {
+    if (hook.procedure == procedure && hook.id == id) {
+      data = hook.data;
+      return true;
+    }
+  }
+  return false;
+}
+
 LRESULT NextHook(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   Chain* chain = ChainOf(window);
   if (chain == nullptr) return DefWindowProcW(window, message, wparam, lparam);

@@ -14,6 +14,8 @@ namespace fendrel::ui::win32 {
 // One thread's windows only, as the toolkit's are.
 bool HookWindow(HWND window, SUBCLASSPROC procedure, UINT_PTR id, DWORD_PTR data);
 void UnhookWindow(HWND window, SUBCLASSPROC procedure, UINT_PTR id);
+// What GetWindowSubclass is: the data of the window's hook, if it has it.
+bool HookData(HWND window, SUBCLASSPROC procedure, UINT_PTR id, DWORD_PTR& data);
 // What DefSubclassProc is to SetWindowSubclass: the next procedure down the
 // window's chain, and the window's own at its end.
 LRESULT NextHook(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
