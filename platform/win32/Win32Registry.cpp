@@ -11,6 +11,8 @@
 namespace fendrel::platform::win32 {
 namespace {
 
+constexpr DWORD kFirstTry = 2 * MAX_PATH;
+
 class Win32RegistryKey : public RegistryKey {
  public:
   explicit Win32RegistryKey(HKEY key) : key_(key) {}
@@ -69,13 +71,17 @@ std::string Win32Registry::OpenCommandOf(const std::string& scheme) {
   for (const ASSOCF kind : {kIsProtocol, ASSOCF{0}}) {
     // Unknown names would otherwise get the "Open with" command.
     const ASSOCF flags = kind | ASSOCF_INIT_IGNOREUNKNOWN | ASSOCF_NOTRUNCATE;
-    DWORD length = 0;
+    // Room for any usual command at the first try: each lookup reads the
+    // associations again (0.6 ms under Wine). A longer one is told its length.
+    std::wstring command(kFirstTry, L'\0');
+    DWORD length = kFirstTry;
     HRESULT result =
-        AssocQueryStringW(flags, ASSOCSTR_COMMAND, name.c_str(), L"open", nullptr, &length);
-    if ((result != S_OK && result != S_FALSE) || length == 0) continue;
-    std::wstring command(length, L'\0');
-    result =
         AssocQueryStringW(flags, ASSOCSTR_COMMAND, name.c_str(), L"open", command.data(), &length);
+    if (result == E_POINTER && length > kFirstTry) {
+      command.assign(length, L'\0');
+      result = AssocQueryStringW(flags, ASSOCSTR_COMMAND, name.c_str(), L"open", command.data(),
+                                 &length);
+    }
     if (FAILED(result)) continue;
     command.resize(std::wcslen(command.c_str()));
     if (!command.empty()) return Narrow(command);

@@ -38,6 +38,10 @@ TEST_F(DefaultBrowserTest, AssociationLookupNamesTheRegisteredProgramOrNothing) 
   EXPECT_EQ(registry_.OpenCommandOf("http"), Narrow(Command()));
   EXPECT_EQ(registry_.OpenCommandOf("https"), Narrow(Command()));
   EXPECT_EQ(FindDefaultBrowser(registry_), Narrow(Command()));
+  // Longer than the room the lookup first gives it.
+  const std::wstring long_command = Command() + L" --profile=" + std::wstring(700, L'p');
+  handler_.Register(long_command);
+  EXPECT_EQ(registry_.OpenCommandOf("http"), Narrow(long_command));
   handler_.Remove();
   EXPECT_EQ(FindDefaultBrowser(registry_), "");
   EXPECT_EQ(registry_.OpenCommandOf("no-such-scheme"), "");
