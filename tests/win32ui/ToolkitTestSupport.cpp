@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/support/Bitmap.h"
+#include "ui/win32/Picture.h"
 
 namespace fendrel::ui::win32::test {
 
@@ -155,13 +156,7 @@ Capture::Capture(HWND window, bool whole) {
   }
   width_ = area.right;
   height_ = area.bottom;
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-  info.bmiHeader.biWidth = width_;
-  info.bmiHeader.biHeight = -height_;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
+  BITMAPINFO info = TopDown32(width_, height_);
   void* bits = nullptr;
   HDC screen = whole ? GetWindowDC(window) : GetDC(window);
   HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);

@@ -38,8 +38,12 @@ int ResourceOf(Art art) {
   return 0;
 }
 
-// The header of a 32-bit bitmap whose rows run from the top, as the
-// pictures are held and read here.
+std::uint8_t Blend(std::uint8_t over, std::uint8_t under, std::uint8_t alpha) {
+  return static_cast<std::uint8_t>((over * alpha + under * (255 - alpha) + 127) / 255);
+}
+
+}  // namespace
+
 BITMAPINFO TopDown32(int width, int height) {
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
@@ -50,12 +54,6 @@ BITMAPINFO TopDown32(int width, int height) {
   info.bmiHeader.biCompression = BI_RGB;
   return info;
 }
-
-std::uint8_t Blend(std::uint8_t over, std::uint8_t under, std::uint8_t alpha) {
-  return static_cast<std::uint8_t>((over * alpha + under * (255 - alpha) + 127) / 255);
-}
-
-}  // namespace
 
 std::optional<Picture> Picture::FromFile(const std::string& path) {
   if (path.empty()) return std::nullopt;

@@ -11,6 +11,10 @@
 
 namespace fendrel::ui::win32 {
 
+// The header of a 32-bit bitmap whose rows run from the top, as pictures
+// are held and read back here.
+BITMAPINFO TopDown32(int width, int height);
+
 // A bitmap ready to draw, opaque, with its size in pixels.
 class Picture {
  public:
