@@ -27,6 +27,9 @@
 //   probe names CAPTION               what screen readers get of each control through
 //                                     AccessibleObjectFromWindow: WINDOW.NAME.role (the
 //                                     number), .name, .description
+//   probe double-click                when a second press is read as a double click:
+//                                     double_click.time (ms), double_click.size (w h,
+//                                     the rectangle centred on the first press)
 //
 // Exit code 0 on success, 1 when a window or control is not there in time.
 #include <windows.h>
@@ -568,6 +571,11 @@ int wmain(int argc, wchar_t** argv) {
       PostMessageW(window, WM_CLOSE, 0, 0);
       Sleep(100);
     }
+  } else if (command == L"double-click") {
+    Put("double_click", "time", std::to_string(GetDoubleClickTime()));
+    Put("double_click", "size", std::to_string(GetSystemMetrics(SM_CXDOUBLECLK)) + " " +
+                                    std::to_string(GetSystemMetrics(SM_CYDOUBLECLK)));
+    status = 0;
   } else if (command == L"names" && argc > 2) {
     status = Names(caption);
   } else if (command == L"box") {
