@@ -16,6 +16,12 @@ std::string_view Trim(std::string_view s) {
 
 char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
 
+std::string LowerAscii(std::string_view name) {
+  std::string lower(name);
+  for (char& c : lower) c = LowerAscii(c);
+  return lower;
+}
+
 bool SameName(std::string_view a, std::string_view b) {
   return a.size() == b.size() &&
          std::equal(a.begin(), a.end(), b.begin(),
@@ -120,6 +126,7 @@ IniDocument IniDocument::Parse(std::string_view bytes) {
     }
     doc.sections_.back().lines.push_back(std::move(line));
   }
+  doc.IndexSections();
   return doc;
 }
 
@@ -166,12 +173,17 @@ std::string IniDocument::Serialize() const {
   }
 }
 
-IniDocument::Section* IniDocument::FindSection(std::string_view name) {
-  const std::string_view wanted = Trim(name);
-  for (Section& section : sections_) {
-    if (section.has_header && SameName(section.name, wanted)) return &section;
+void IniDocument::IndexSections() {
+  first_section_.clear();
+  for (std::size_t i = 0; i < sections_.size(); ++i) {
+    // The first of sections with one name is the one read and written.
+    if (sections_[i].has_header) first_section_.emplace(LowerAscii(sections_[i].name), i);
   }
-  return nullptr;
+}
+
+IniDocument::Section* IniDocument::FindSection(std::string_view name) {
+  const auto found = first_section_.find(LowerAscii(Trim(name)));
+  return found == first_section_.end() ? nullptr : &sections_[found->second];
 }
 
 const IniDocument::Section* IniDocument::FindSection(std::string_view name) const {
@@ -219,6 +231,7 @@ void IniDocument::Set(std::string_view section, std::string_view key, std::strin
     added.header.written = true;
     added.header.eol = newline_;
     added.lines.push_back(std::move(fresh));
+    first_section_.emplace(LowerAscii(added.name), sections_.size());
     sections_.push_back(std::move(added));
     return;
   }
@@ -259,6 +272,7 @@ bool IniDocument::Remove(std::string_view section, std::string_view key) {
     // A section left with nothing in it goes with its last key.
     const auto index = static_cast<std::ptrdiff_t>(target - sections_.data());
     sections_.erase(sections_.begin() + index);
+    IndexSections();
   } else if (was_last_line && eol.empty()) {
     lines.back().eol.clear();
   }

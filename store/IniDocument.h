@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "store/TextEncoding.h"
@@ -57,6 +58,9 @@ class IniDocument {
     std::vector<Line> lines;
   };
 
+  // The catalogue is read a key at a time across a hundred sections: each
+  // read finds its section by name here rather than by a walk over them all.
+  void IndexSections();
   Section* FindSection(std::string_view name);
   const Section* FindSection(std::string_view name) const;
 
@@ -64,6 +68,8 @@ class IniDocument {
   std::optional<std::string> Join(TextEncoding target) const;
 
   std::vector<Section> sections_;  // sections_[0] holds the lines before any header
+  // Lower-case name -> the first section of that name in sections_.
+  std::unordered_map<std::string, std::size_t> first_section_;
   TextEncoding encoding_ = TextEncoding::Utf8;
   std::string newline_ = "\n";
   std::string tail_;     // an odd last byte of a UTF-16 file, kept at the end

@@ -83,6 +83,26 @@ TEST(IniDocument, RemovingKeysAndEmptiedSections) {
   EXPECT_EQ(doc.Serialize(), "[1]\nname=a\n[2]\n; keep me\n");
 }
 
+// Sections are found by name after others came and went: a later section of
+// a removed one's name takes its place, those after it are still found, and a
+// new section is found once it is written.
+TEST(IniDocument, SectionsAreFoundAfterOthersComeAndGo) {
+  IniDocument doc = IniDocument::Parse("[a]\nk=1\n[b]\nk=2\n[A]\nk=3\n[c]\nk=4\n");
+  EXPECT_EQ(doc.Get("a", "k"), "1");
+  EXPECT_TRUE(doc.Remove("a", "k"));
+  EXPECT_EQ(doc.Get("a", "k"), "3");
+  EXPECT_EQ(doc.Get("b", "k"), "2");
+  EXPECT_EQ(doc.Get("c", "k"), "4");
+  doc.Set("New", "k", "5");
+  doc.Set(" new ", "j", "6");
+  EXPECT_EQ(doc.Get("NEW", "k"), "5");
+  EXPECT_TRUE(doc.Remove("b", "k"));
+  EXPECT_EQ(doc.Get("c", "k"), "4");
+  EXPECT_EQ(doc.Get("new", "j"), "6");
+  doc.Set("c", "k", "7");
+  EXPECT_EQ(doc.Serialize(), "[A]\nk=3\n[c]\nk=7\n[New]\nk=5\nj=6\n");
+}
+
 TEST(IniDocument, EncodingsAreDetectedAndKept) {
   // Windows-1252 stays Windows-1252, characters intact.
   IniDocument cp = IniDocument::Parse("[h]\r\n1=caf\xE9 \x80\r\n");
