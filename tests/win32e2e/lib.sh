@@ -112,6 +112,16 @@ click_at() {
   _LAST_CLICK="${EPOCHREALTIME//[!0-9]/} $1 $2"
 }
 
+# window_id TITLE: the X window of the shown window titled TITLE. xdotool's
+# search fails outright when a window it looks at goes away meanwhile (a
+# browser's, just after a search), so it is asked again.
+window_id() {
+  local title=$1 id=
+  wait_until 10 eval 'id=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -1) && [ -n "$id" ]' ||
+    fail "no window \"$title\" is shown"
+  echo "$id"
+}
+
 # click_control CAPTION NAME: a real click in the middle of a control.
 click_control() {
   dump "$1"

@@ -26,7 +26,7 @@ wait_until 15 eval 'xdotool search --onlyvisible --name "^Wine Internet Explorer
 # The browser window came to the front over the strip: back to the strip.
 lists "Food|Web" Food "Café Finder" "Café Finder" "new york & co|café au lait|new york"
 expect_state -/- main
-xdotool windowactivate "$(xdotool search --onlyvisible --name '^Fendrel$' | head -1)"
+xdotool windowactivate "$(window_id Fendrel)"
 expect_state main/Searchstring main
 click_control Fendrel img
 wait_request '^GET /cafe/ HTTP'

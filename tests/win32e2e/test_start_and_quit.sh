@@ -113,7 +113,7 @@ expect_state -/- main
 
 # Minimized, then closed from the window manager (a task bar's close): the
 # place saved is the one the strip had.
-strip=$(xdotool search --onlyvisible --name '^Fendrel$' | head -1)
+strip=$(window_id Fendrel)
 xdotool windowminimize "$strip"
 wait_until 10 eval 'dump Fendrel && [ "$(value window.minimized)" = 1 ]' || fail "the strip was not minimized"
 wmctrl -i -c "$strip"
