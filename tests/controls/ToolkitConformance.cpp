@@ -1,8 +1,10 @@
 #include "tests/controls/ToolkitConformance.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "ui/edit/EditLayout.h"
@@ -226,6 +228,39 @@ TEST_P(ToolkitConformance, AWindowsDpiScaleIsTheScreensAsTheSystemTellsIt) {
     frame.Show();
     Settle();
     EXPECT_DOUBLE_EQ(frame.DpiScale(), GetParam().screen_scale(toolkit(), frame)) << "shown";
+  }
+}
+
+// Controls sent to the back lie behind every other control of their
+// container, the last one sent furthest back, whether they were sent before
+// the window showed or while it shows.
+TEST_P(ToolkitConformance, ControlsSentToTheBackLieBehindTheirSiblingsInTheOrderSent) {
+  using namespace main_controls;
+  BuiltWindow& main = Build(MainWindowLayout());
+  const std::string container = MainWindowLayout().Find(kLogo)->container;
+  const auto back_most = [&](std::size_t count) {
+    std::vector<std::pair<int, std::string>> places;
+    for (const ControlLayout& control : MainWindowLayout().controls) {
+      if (control.container != container) continue;
+      places.emplace_back(GetParam().stack_place(toolkit(), main, control.name), control.name);
+      EXPECT_GE(places.back().first, 0) << control.name;
+    }
+    std::sort(places.begin(), places.end());
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < count && i < places.size(); ++i) names.push_back(places[i].second);
+    return names;
+  };
+  const std::vector<std::vector<std::string>> rounds = {
+      {std::string(kLogo.text), std::string(kAdvanced.text), std::string(kSearch.text)},
+      {std::string(kAdvanced.text), std::string(kSearch.text), std::string(kLogo.text)},
+      {std::string(kSearch.text)}};
+  for (std::size_t round = 0; round < rounds.size(); ++round) {
+    SCOPED_TRACE(round == 0 ? "before the window shows" : "while it shows");
+    for (const std::string& name : rounds[round]) main.Find(name)->SendToBack();
+    if (round == 0) main.Frame().Show();
+    Settle();
+    const std::vector<std::string> expected(rounds[round].rbegin(), rounds[round].rend());
+    EXPECT_EQ(back_most(expected.size()), expected);
   }
 }
 

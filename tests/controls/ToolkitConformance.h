@@ -44,6 +44,9 @@ struct ToolkitHarness {
   // The screen's pixels per designed pixel (1/96 inch) where a shown window
   // is, in the pixels the toolkit places windows in, as the system tells it.
   std::function<double(Toolkit&, Window&)> screen_scale;
+  // A control's place among the controls that share its container, as the
+  // system stacks them: the lower, the further back.
+  std::function<int(Toolkit&, BuiltWindow&, const std::string& control)> stack_place;
 };
 
 // The same cases for every toolkit: instantiate with

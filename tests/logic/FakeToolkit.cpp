@@ -48,6 +48,11 @@ FakeControl::FakeControl(FakeWindow& window, const ui::ControlLayout& layout)
 
 void FakeControl::Focus() { window_.SetFocused(this); }
 
+void FakeControl::SendToBack() {
+  ++sent_to_back_;
+  window_.SendBack(layout_.name);
+}
+
 bool FakeControl::HasFocus() const { return window_.Focused() == this; }
 
 bool FakeControl::Reachable() const {
@@ -292,7 +297,18 @@ FakeWindow::FakeWindow(FakeToolkit& toolkit, const ui::WindowLayout& layout)
       height_(Pixels(layout.client.height)) {
   for (const ui::ControlLayout& control : layout.controls) {
     controls_.emplace(control.name, MakeControl(*this, control));
+    stacking_.push_back(control.name);
   }
+}
+
+int FakeWindow::StackPlace(const std::string& control_name) const {
+  const auto found = std::find(stacking_.begin(), stacking_.end(), control_name);
+  return found == stacking_.end() ? -1 : static_cast<int>(found - stacking_.begin());
+}
+
+void FakeWindow::SendBack(const std::string& control_name) {
+  const auto found = std::find(stacking_.begin(), stacking_.end(), control_name);
+  if (found != stacking_.end()) std::rotate(stacking_.begin(), found, found + 1);
 }
 
 // As on Windows, the windows it owns are destroyed with it.

@@ -36,7 +36,7 @@ class FakeControl : public virtual ui::Control {
   bool IsEnabled() const override { return enabled_; }
   void Focus() override;
   bool HasFocus() const override;
-  void SendToBack() override { ++sent_to_back_; }
+  void SendToBack() override;
 
   const ui::ControlLayout& Layout() const { return layout_; }
   // What screen readers get of it: the name its layout gives it, and its help text.
@@ -325,10 +325,15 @@ class FakeWindow : public ui::BuiltWindow, public ui::Window {
   // Minimized from the frame; it keeps its place for when it comes back.
   void UserMinimize();
 
+  // A control's place among the window's controls, 0 at the back.
+  int StackPlace(const std::string& control_name) const;
+  void SendBack(const std::string& control_name);
+
  private:
   FakeToolkit& toolkit_;
   const ui::WindowLayout& layout_;
   std::map<std::string, std::unique_ptr<FakeControl>, std::less<>> controls_;
+  std::vector<std::string> stacking_;  // from the back: made later, in front
   std::string caption_;
   bool visible_ = false;
   bool enabled_ = true;

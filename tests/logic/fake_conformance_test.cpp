@@ -51,6 +51,9 @@ ui::conformance::ToolkitHarness FakeHarness() {
       [](ui::Toolkit& toolkit, ui::Window&) {
         return dynamic_cast<FakeToolkit&>(toolkit).dpi_scale;
       },
+      [](ui::Toolkit&, ui::BuiltWindow& window, const std::string& control) {
+        return dynamic_cast<FakeWindow&>(window).StackPlace(control);
+      },
   };
 }
 

@@ -70,6 +70,12 @@ ui::conformance::ToolkitHarness QtHarness() {
       [](ui::Toolkit&, ui::Window& window) {
         return WidgetOf(window).screen()->logicalDotsPerInch() / 96.0;
       },
+      // A parent's children are listed from the back to the front.
+      [](ui::Toolkit&, ui::BuiltWindow& window, const std::string& control) {
+        QWidget* widget = Child(&WidgetOf(window.Frame()), control.c_str());
+        if (widget == nullptr || widget->parentWidget() == nullptr) return -1;
+        return static_cast<int>(widget->parentWidget()->children().indexOf(widget));
+      },
   };
 }
 

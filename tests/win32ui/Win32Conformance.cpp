@@ -85,6 +85,18 @@ conformance::ToolkitHarness Win32Harness() {
         ReleaseDC(nullptr, screen);
         return static_cast<double>(dpi) / kDesignDpi;
       },
+      // Counted from the last of its siblings, the one at the back.
+      [](Toolkit&, BuiltWindow& window, const std::string& control) {
+        HWND handle = Win32Of(window).ControlHandle(control);
+        if (handle == nullptr) return -1;
+        int place = 0;
+        for (HWND at = GetWindow(handle, GW_HWNDLAST); at != handle;
+             at = GetWindow(at, GW_HWNDPREV)) {
+          if (at == nullptr) return -1;
+          ++place;
+        }
+        return place;
+      },
   };
 }
 
