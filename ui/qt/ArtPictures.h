@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QIcon>
 #include <QPixmap>
 
 #include "ui/controls/Layout.h"
@@ -8,12 +7,8 @@
 namespace fendrel::qt {
 
 // The picture drawn for a control at design time, in `ratio` screen pixels
-// for each designed one; null for Art::None. At one screen pixel for each, the
-// main window's pictures come as they were drawn when the program was built.
-QPixmap ArtPicture(ui::Art art, qreal ratio = 1);
-QPixmap DrawnArtPicture(ui::Art art, qreal ratio = 1);  // drawn now, whatever the ratio
-
-// AppIcon's pictures as they were drawn when the program was built.
-QIcon ProgramIcon();
+// for each designed one; null for Art::None. Drawn now: the windows take
+// ArtPicture (StoredArt.h), some of whose pictures were drawn while building.
+QPixmap DrawnArtPicture(ui::Art art, qreal ratio = 1);
 
 }  // namespace fendrel::qt

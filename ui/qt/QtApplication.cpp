@@ -7,9 +7,9 @@
 
 #include "platform/StartTrace.h"
 #include "ui/common/Program.h"
-#include "ui/qt/ArtPictures.h"
 #include "ui/qt/DesignFonts.h"
 #include "ui/qt/QtToolkit.h"
+#include "ui/qt/StoredArt.h"
 
 namespace fendrel {
 

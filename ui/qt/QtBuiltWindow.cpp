@@ -11,7 +11,6 @@
 #include <algorithm>
 
 #include "ui/qt/Appearance.h"
-#include "ui/qt/ArtPictures.h"
 #include "ui/qt/ButtonArt.h"
 #include "ui/qt/FitText.h"
 #include "ui/qt/FocusOutline.h"
@@ -28,6 +27,7 @@
 #include "ui/qt/QtPictureButton.h"
 #include "ui/qt/QtTabs.h"
 #include "ui/qt/QtTextBox.h"
+#include "ui/qt/StoredArt.h"
 
 namespace fendrel::qt {
 

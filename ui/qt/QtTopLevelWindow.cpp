@@ -9,8 +9,8 @@
 #include <algorithm>
 
 #include "ui/qt/Appearance.h"
-#include "ui/qt/ArtPictures.h"
 #include "ui/qt/QtToolkit.h"
+#include "ui/qt/StoredArt.h"
 
 namespace fendrel::qt {
 

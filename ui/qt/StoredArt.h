@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QIcon>
+#include <QPixmap>
 #include <cstdint>
 
 #include "ui/controls/Layout.h"
@@ -17,5 +19,13 @@ struct StoredImage {
 
 StoredImage StoredArt(ui::Art art);
 StoredImage StoredIcon(int size);  // 16, 32 or 48 pixels square
+
+// The picture of a control as designed, in `ratio` screen pixels for each
+// designed one; null for Art::None. At one screen pixel for each, the main
+// window's pictures come as they were drawn when the program was built.
+QPixmap ArtPicture(ui::Art art, qreal ratio = 1);
+
+// AppIcon's pictures as they were drawn when the program was built.
+QIcon ProgramIcon();
 
 }  // namespace fendrel::qt
