@@ -120,10 +120,37 @@ start_openbox() {
 
 # --- real input --------------------------------------------------------------
 
-# click_at X Y: a real click at screen pixels.
+# click_at X Y: a real click at screen pixels, never taken for the second
+# half of a double click. The system reads a press within its double-click
+# time and rectangle of the last one as a double click, which a drop-down
+# list takes for nothing: a list opened, closed by Escape and clicked again at
+# once stays shut. A suite whose system tells its rule defines
+# double_click_rule, which prints "MILLISECONDS WIDTH HEIGHT"; the wait is the
+# system's rule, not a guess at the program's speed, so it is not scaled.
+_DOUBLE_CLICK=
+_LAST_CLICK=
 click_at() {
+  if [ -z "$_DOUBLE_CLICK" ]; then
+    _DOUBLE_CLICK="0 0 0"
+    if declare -F double_click_rule >/dev/null; then
+      _DOUBLE_CLICK=$(double_click_rule) || fail "the double-click rule could not be read"
+    fi
+  fi
+  local time width height
+  read -r time width height <<<"$_DOUBLE_CLICK"
+  if [ -n "$_LAST_CLICK" ] && [ "$time" -gt 0 ]; then
+    local at x y dx dy left
+    read -r at x y <<<"$_LAST_CLICK"
+    dx=$(($1 - x)) dy=$(($2 - y))
+    left=$((at + time * 1000 - ${EPOCHREALTIME//[!0-9]/}))
+    if ((${dx#-} < width / 2 && ${dy#-} < height / 2 && left > 0)); then
+      sleep "$((left / 1000000)).$(printf '%06d' $((left % 1000000)))"
+    fi
+  fi
   xdotool mousemove "$1" "$2"
   xdotool click 1
+  # xdotool waits for the X server as it ends: the press's time is no later.
+  _LAST_CLICK="${EPOCHREALTIME//[!0-9]/} $1 $2"
 }
 
 # type_text TEXT / press KEY...: to whatever has the keyboard focus, a key

@@ -82,34 +82,12 @@ start_app() {
 }
 _main_focused() { dump Fendrel && [ "$(value window.foreground)" = 1 ]; }
 
-# click_at X Y: a real click, as the shared harness's, but never taken for
-# the second half of a double click. The system reads a press within its
-# double-click time and rectangle of the last one as a double click, which a
-# drop-down list ignores: a list opened, closed by Escape and clicked again
-# at once stays shut. The wait is the system's rule, not a guess at the
-# program's speed, so it is not scaled.
-DOUBLE_CLICK_TIME= DOUBLE_CLICK_W= DOUBLE_CLICK_H=
-_LAST_CLICK=
-click_at() {
-  if [ -z "$DOUBLE_CLICK_TIME" ]; then
-    local rule
-    rule=$(probe double-click) || fail "the probe did not read the double-click rule"
-    DOUBLE_CLICK_TIME=$(awk -F= '$1 == "double_click.time" { print $2 }' <<<"$rule")
-    read -r DOUBLE_CLICK_W DOUBLE_CLICK_H <<<"$(awk -F= '$1 == "double_click.size" { print $2 }' <<<"$rule")"
-  fi
-  if [ -n "$_LAST_CLICK" ]; then
-    local at x y dx dy left
-    read -r at x y <<<"$_LAST_CLICK"
-    dx=$(($1 - x)) dy=$(($2 - y))
-    left=$((at + DOUBLE_CLICK_TIME * 1000 - ${EPOCHREALTIME//[!0-9]/}))
-    if ((${dx#-} < DOUBLE_CLICK_W / 2 && ${dy#-} < DOUBLE_CLICK_H / 2 && left > 0)); then
-      sleep "$((left / 1000000)).$(printf '%06d' $((left % 1000000)))"
-    fi
-  fi
-  xdotool mousemove "$1" "$2"
-  xdotool click 1
-  # xdotool waits for the X server as it ends: the press's time is no later.
-  _LAST_CLICK="${EPOCHREALTIME//[!0-9]/} $1 $2"
+# The system's double-click rule, for the shared click_at.
+double_click_rule() {
+  local rule
+  rule=$(probe double-click) || return 1
+  printf '%s %s\n' "$(awk -F= '$1 == "double_click.time" { print $2 }' <<<"$rule")" \
+    "$(awk -F= '$1 == "double_click.size" { print $2 }' <<<"$rule")"
 }
 
 # window_id TITLE: the X window of the shown window titled TITLE. xdotool's
