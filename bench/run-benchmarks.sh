@@ -10,7 +10,7 @@ src=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "$src" && mkdir -p "${1:-build}" && cd "${1:-build}" && pwd)
 earlier=${2:+$(cd "$2" && pwd)}
 cmake -S "$src" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j2 --target fendrel bare_window store_bench startup_bench starter_bench \
+cmake --build "$build" -j2 --target fendrel bare_window bare_qt_strip store_bench startup_bench starter_bench \
   enter_bench exec_stamp >/dev/null
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/fendrel-bench-XXXXXX")
@@ -46,10 +46,17 @@ echo "== Start-up with a 100-entry catalogue against a bare Qt window"
 QT_QPA_PLATFORM=offscreen "$build/bench/startup_bench" "$app/fendrel" "$build/bench/bare_window" 30
 # The same against a bare window that draws one line of text (fonts loaded, text shaped).
 BARE_WINDOW_TEXT=1 "$build/bench/startup_bench" "$app/fendrel" "$build/bench/bare_window" 30
+# Against a bare window of the strip's own controls, and that window against the one with text:
+# what the program adds to its controls, and what the controls cost by themselves.
+"$build/bench/startup_bench" --label "bare window of the strip's controls" \
+  "$app/fendrel" "$build/bench/bare_qt_strip" 30
+BARE_WINDOW_TEXT=1 "$build/bench/startup_bench" \
+  --label "the bare window of the strip's controls against the bare window with text" \
+  "$build/bench/bare_qt_strip" "$build/bench/bare_window" 30
 
 echo
 echo "== Where the start goes: one traced start of each (FENDREL_TRACE=1)"
-for program in "$app/fendrel" "$build/bench/bare_window"; do
+for program in "$app/fendrel" "$build/bench/bare_qt_strip" "$build/bench/bare_window"; do
   echo "  $(basename "$program")"
   FENDREL_TRACE=1 FENDREL_EXIT_AFTER_START=1 BARE_WINDOW_TEXT=1 "$program" 2>&1 >/dev/null |
     sed -n 's/^trace/   /p' || true

@@ -88,7 +88,7 @@ sleep 2
 echo
 echo "== Start-up under Wine with a 100-entry catalogue against a bare Windows window"
 bench() {  # label [bare program]
-  "$build/native/bench/startup_bench" --via "$wine" --memory-goal 1.10 --label "$1" \
+  "$build/native/bench/startup_bench" --via "$wine" --label "$1" \
     "$app/Fendrel.exe" "$build/x86_64/bench/${2:-bare_win32_window}.exe" "$runs" || true
 }
 bench "Wine on Xvfb with openbox, bare window empty"

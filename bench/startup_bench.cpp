@@ -67,7 +67,7 @@ T Median(std::vector<T> values) {
 int main(int argc, char** argv) {
   const char* loader = nullptr;
   std::string label;
-  double memory_goal = 1.15;
+  double memory_goal = 1.10;
   int at = 1;
   for (; at + 1 < argc && std::strncmp(argv[at], "--", 2) == 0; at += 2) {
     const std::string option = argv[at];
