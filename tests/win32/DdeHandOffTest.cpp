@@ -24,9 +24,24 @@ class DdeServer {
       : folder_(L"fendrel dde"),
         log_(folder_ / L"dde.log"),
         process_(TestProgramFolder() + L"\\dde_server.exe", {mode, log_, folder_ / L"ready"}) {
-    ready_ = WaitForFile(folder_ / L"ready", 20s);
+    const Clock::time_point end = Clock::now() + 20s;
+    while (!(ready_ = FileExists(folder_ / L"ready"))) {
+      // Its exit code says which step failed (see dde_server.cpp).
+      if (const std::optional<unsigned long> code = process_.Wait(0ms)) {
+        why_ = "dde_server.exe ended with code " + std::to_string(*code);
+        break;
+      }
+      if (Clock::now() > end) {
+        why_ = process_.started() ? "dde_server.exe still not ready after 20 s"
+                                  : "dde_server.exe did not start";
+        break;
+      }
+      Sleep(20);
+    }
   }
   bool ready() const { return ready_; }
+  // Why it is not ready.
+  const std::string& why() const { return why_; }
   std::string Log() const { return ReadBytes(log_).value_or(""); }
   std::string AwaitLog(const std::string& text) const { return WaitForContent(log_, text, 5s); }
 
@@ -35,6 +50,7 @@ class DdeServer {
   std::wstring log_;
   ChildProcess process_;
   bool ready_ = false;
+  std::string why_;
 };
 
 class NavigatorHandOffTest : public ::testing::Test {
@@ -65,7 +81,7 @@ std::string Item(const std::string& address) { return "\"" + address + "\",,0xFF
 
 TEST_F(NavigatorHandOffTest, AnsweringServerGetsTheExactItemAndNoProgramStarts) {
   DdeServer server(L"answer");
-  ASSERT_TRUE(server.ready());
+  ASSERT_TRUE(server.ready()) << server.why();
   const std::string address = "http://example.com/find?q=\"fendrel\"+test&x=1";
 
   HandOff(address);
@@ -79,7 +95,7 @@ TEST_F(NavigatorHandOffTest, AnsweringServerGetsTheExactItemAndNoProgramStarts) 
 
 TEST_F(NavigatorHandOffTest, EachHandOffEndsTheConversationBeforeItAndTheLastOneStaysOpen) {
   DdeServer server(L"answer");
-  ASSERT_TRUE(server.ready());
+  ASSERT_TRUE(server.ready()) << server.why();
 
   HandOff("http://example.com/one");
   HandOff("http://example.com/two");
@@ -111,7 +127,7 @@ TEST_F(NavigatorHandOffTest, WithoutServerTheProgramIsStartedWithTheAddress) {
 
 TEST_F(NavigatorHandOffTest, CharactersTheCodePageLacksArePercentEncodedAsUtf8) {
   DdeServer server(L"answer");
-  ASSERT_TRUE(server.ready());
+  ASSERT_TRUE(server.ready()) << server.why();
   // Windows-1252 holds u-umlaut, sharp s and the euro sign; not the Japanese
   // characters, the a with macron (which a best fit would make a plain "a") or
   // the emoji. A percent sign already in the address stays as it is.
@@ -149,7 +165,7 @@ class ItemLengthTest : public NavigatorHandOffTest,
 
 TEST_P(ItemLengthTest, ItemThatCannotBeSentGoesStraightToTheCommandLine) {
   DdeServer server(L"answer");
-  ASSERT_TRUE(server.ready());
+  ASSERT_TRUE(server.ready()) << server.why();
   const std::string& address = GetParam().address;
 
   Clock::time_point start = Clock::now();
@@ -184,7 +200,7 @@ TEST_F(NavigatorHandOffTest, AddressReadAsAnOptionGoesThroughTheConversationButN
                                               " \t--renderer-cmd-prefix=C:\\x.bat?q="};
   {
     DdeServer server(L"answer");
-    ASSERT_TRUE(server.ready());
+    ASSERT_TRUE(server.ready()) << server.why();
     for (const std::string& address : addresses) HandOff(address);
     EXPECT_EQ(server.AwaitLog(Item(addresses[1])),
               "connect WWW_OpenUrl\nrequest " + Item(addresses[0]) +
@@ -215,7 +231,7 @@ class SilentServerTest : public NavigatorHandOffTest,
 
 TEST_P(SilentServerTest, WholeWaitStaysWithinTheTimeoutThenTheProgramStarts) {
   DdeServer server(GetParam());
-  ASSERT_TRUE(server.ready());
+  ASSERT_TRUE(server.ready()) << server.why();
   for (const std::string address : {"http://example.com/slow", "http://example.com/again"}) {
     SCOPED_TRACE(address);
     Clock::time_point start = Clock::now();
@@ -248,7 +264,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, SilentServerTest, ::testing::Values(L"block", L"
 
 TEST(DdeClientTest, ConnectionToAnUnknownTopicIsRefused) {
   DdeServer server(L"answer");
-  ASSERT_TRUE(server.ready());
+  ASSERT_TRUE(server.ready()) << server.why();
   const auto deadline = [] { return Clock::now() + 5s; };
   platform::win32::Win32DdeClient client;
   EXPECT_FALSE(client.OpenConversation("NETSCAPE", "WWW_Activate", deadline()));

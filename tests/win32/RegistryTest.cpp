@@ -28,8 +28,21 @@ struct Entry {
   std::string data;
 };
 
+bool KeyExists(const std::wstring& key) {
+  const std::wstring prefix = L"HKLM\\";
+  HKEY opened = nullptr;
+  if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, key.substr(prefix.size()).c_str(), 0, KEY_QUERY_VALUE,
+                    &opened) != ERROR_SUCCESS) {
+    return false;
+  }
+  RegCloseKey(opened);
+  return true;
+}
+
 void Store(const std::wstring& key, const Entry& entry) {
-  RunReg({L"delete", key, L"/f"});  // may not exist
+  // The key may not exist; if it does it must go, or the case tests the key left behind.
+  const int deleted = RunReg({L"delete", key, L"/f"});
+  ASSERT_FALSE(KeyExists(key)) << "reg delete ended with " << deleted;
   switch (entry.stored) {
     case Stored::Sz:
       ASSERT_EQ(RunReg({L"add", key, L"/ve", L"/t", L"REG_SZ", L"/d", Widen(entry.data), L"/f"}),
