@@ -87,9 +87,9 @@ sleep 2
 
 echo
 echo "== Start-up under Wine with a 100-entry catalogue against a bare Windows window"
-bench() {  # label [bare program]
+bench() {  # label [bare program] [program]
   "$build/native/bench/startup_bench" --via "$wine" --label "$1" \
-    "$app/Fendrel.exe" "$build/x86_64/bench/${2:-bare_win32_window}.exe" "$runs" || true
+    "${3:-$app/Fendrel.exe}" "$build/x86_64/bench/${2:-bare_win32_window}.exe" "$runs" || true
 }
 bench "Wine on Xvfb with openbox, bare window empty"
 # The same against a bare window that draws one line of text (a font made, text drawn).
@@ -101,6 +101,10 @@ bench "Wine on Xvfb with openbox, bare window of the common controls" bare_win32
 # fonts, colours, pictures, icon; lists of as many lines): what Fendrel.exe adds
 # to the controls it is made of.
 bench "Wine on Xvfb with openbox, bare window of the strip's controls" bare_win32_strip
+# And that window against the one of the common controls: what the strip's
+# controls cost beyond that window by themselves.
+bench "Wine on Xvfb with openbox, the bare window of the strip's controls against the bare window of the common controls" \
+  bare_win32_controls "$build/x86_64/bench/bare_win32_strip.exe"
 cmp -s "$work/fendrel.ini.before" "$app/fendrel.ini" || echo "  NOTE: fendrel.ini was rewritten"
 
 echo
