@@ -213,7 +213,8 @@ TEST_F(NavigatorHandOffTest, AddressReadAsAnOptionGoesThroughTheConversationButN
     prompt_.Queue(UserPrompt::Answer::Ok);
     HandOff(address);
     ASSERT_EQ(prompt_.asked.size(), 1u);
-    EXPECT_NE(prompt_.asked[0].text.find("begins with \"-\""), std::string::npos) << prompt_.asked[0];
+    EXPECT_NE(prompt_.asked[0].text.find("begins with \"-\""), std::string::npos)
+        << prompt_.asked[0];
   }
   EXPECT_EQ(starter_->starts, 0);
   Sleep(500);
