@@ -1,6 +1,7 @@
 #include "tests/controls/ToolkitConformance.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <string>
 #include <thread>
@@ -48,6 +49,17 @@ void PrintTo(const Spoken& spoken, std::ostream* out) {
   quoted(spoken.name);
   *out << ", description ";
   quoted(spoken.description);
+}
+
+void PrintTo(const ListLook& look, std::ostream* out) {
+  const auto rgb = [out](const Rgb& c) {
+    *out << '(' << int{c.r} << ',' << int{c.g} << ',' << int{c.b} << ')';
+  };
+  *out << "background ";
+  rgb(look.background);
+  *out << ", text ";
+  rgb(look.text);
+  *out << ", font " << look.font_pixels << " px";
 }
 
 std::string HarnessName(const testing::TestParamInfo<ToolkitHarness>& info) {
@@ -261,6 +273,27 @@ TEST_P(ToolkitConformance, ControlsSentToTheBackLieBehindTheirSiblingsInTheOrder
     Settle();
     const std::vector<std::string> expected(rounds[round].rbegin(), rounds[round].rend());
     EXPECT_EQ(back_most(expected.size()), expected);
+  }
+}
+
+// An open list draws its lines in its box's colours and font, however late
+// the toolkit makes the list.
+TEST_P(ToolkitConformance, AnOpenListDrawsInItsBoxsColoursAndFont) {
+  using namespace main_controls;
+  BuiltWindow& main = Build(MainWindowLayout());
+  main.Get(kCategories).Add("Web");
+  main.Get(kEngines).Add("Bing");
+  main.Get(kKeywords).SetItems({"new york"});
+  main.Frame().Show();
+  Settle();
+  const double scale = GetParam().screen_scale(toolkit(), main.Frame());
+  for (const std::string_view text : {kCategories.text, kEngines.text, kKeywords.text}) {
+    const std::string name(text);
+    const ControlLayout& layout = *MainWindowLayout().Find(name);
+    ASSERT_TRUE(layout.background && layout.foreground) << name;
+    const ListLook designed{*layout.background, *layout.foreground,
+                            static_cast<int>(std::lround(layout.font.points * 96 / 72 * scale))};
+    EXPECT_EQ(GetParam().open_list_look(toolkit(), main, name), designed) << name;
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -20,6 +21,15 @@ struct Spoken {
 };
 // Line breaks shown as \r and \n.
 void PrintTo(const Spoken& spoken, std::ostream* out);
+
+// What an open drop-down list draws its lines with.
+struct ListLook {
+  Rgb background;
+  Rgb text;
+  int font_pixels = 0;  // the font's height, in the pixels the toolkit places windows in
+  bool operator==(const ListLook&) const = default;
+};
+void PrintTo(const ListLook& look, std::ostream* out);
 
 // What the cases need of a toolkit beyond its interface: a fresh toolkit, a
 // way to let it handle what is waiting, the user's ways in, and what the
@@ -47,6 +57,11 @@ struct ToolkitHarness {
   // A control's place among the controls that share its container, as the
   // system stacks them: the lower, the further back.
   std::function<int(Toolkit&, BuiltWindow&, const std::string& control)> stack_place;
+  // Opening a drop-down list or the keyword box's list of a shown window:
+  // what the open list draws with, as the system paints it; none when it
+  // did not open. The list is closed again.
+  std::function<std::optional<ListLook>(Toolkit&, BuiltWindow&, const std::string& list)>
+      open_list_look;
 };
 
 // The same cases for every toolkit: instantiate with

@@ -1,7 +1,9 @@
 // The cases every toolkit passes, run on the toolkit the logic tests use, so
 // that what the logic tests show holds for the real toolkits too.
 
+#include <cmath>
 #include <memory>
+#include <optional>
 
 #include "FakeToolkit.h"
 #include "support/WindowTestSupport.h"
@@ -53,6 +55,16 @@ ui::conformance::ToolkitHarness FakeHarness() {
       },
       [](ui::Toolkit&, ui::BuiltWindow& window, const std::string& control) {
         return dynamic_cast<FakeWindow&>(window).StackPlace(control);
+      },
+      // Its lists show what their boxes were described with.
+      [](ui::Toolkit& toolkit, ui::BuiltWindow& window,
+         const std::string& list) -> std::optional<ui::conformance::ListLook> {
+        const ui::ControlLayout& layout = dynamic_cast<FakeControl&>(*window.Find(list)).Layout();
+        if (!layout.background || !layout.foreground) return std::nullopt;
+        const double scale = dynamic_cast<FakeToolkit&>(toolkit).dpi_scale;
+        return ui::conformance::ListLook{
+            *layout.background, *layout.foreground,
+            static_cast<int>(std::lround(layout.font.points * 96 / 72 * scale))};
       },
   };
 }

@@ -5,12 +5,15 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFontInfo>
 #include <QScreen>
 #include <QTest>
 #include <memory>
+#include <optional>
 
 #include "UiTestSupport.h"
 #include "tests/controls/ToolkitConformance.h"
+#include "ui/qt/Appearance.h"
 
 namespace fendrel::testing {
 namespace {
@@ -75,6 +78,21 @@ ui::conformance::ToolkitHarness QtHarness() {
         QWidget* widget = Child(&WidgetOf(window.Frame()), control.c_str());
         if (widget == nullptr || widget->parentWidget() == nullptr) return -1;
         return static_cast<int>(widget->parentWidget()->children().indexOf(widget));
+      },
+      // The pop-up's view paints its lines with its palette and font.
+      [](ui::Toolkit&, ui::BuiltWindow& window,
+         const std::string& list) -> std::optional<ui::conformance::ListLook> {
+        auto* combo = Child<QComboBox>(&WidgetOf(window.Frame()), list.c_str());
+        if (combo == nullptr) return std::nullopt;
+        combo->showPopup();
+        QAbstractItemView* view = combo->view();
+        if (!QTest::qWaitForWindowExposed(view->window())) return std::nullopt;
+        const QPalette& palette = view->palette();
+        const ui::conformance::ListLook look{qt::ToRgb(palette.color(QPalette::Base)),
+                                             qt::ToRgb(palette.color(QPalette::Text)),
+                                             QFontInfo(view->font()).pixelSize()};
+        combo->hidePopup();
+        return look;
       },
   };
 }

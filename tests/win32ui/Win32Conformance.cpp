@@ -1,4 +1,6 @@
+#include <cstdlib>
 #include <memory>
+#include <optional>
 
 #include "tests/controls/ToolkitConformance.h"
 #include "tests/win32ui/ToolkitTestSupport.h"
@@ -96,6 +98,32 @@ conformance::ToolkitHarness Win32Harness() {
           ++place;
         }
         return place;
+      },
+      // What the list is given to paint with when it asks its box, as it
+      // does for each paint, and the font it was given.
+      [](Toolkit& toolkit, BuiltWindow& window,
+         const std::string& list) -> std::optional<conformance::ListLook> {
+        auto& win32 = dynamic_cast<Win32Toolkit&>(toolkit);
+        HWND combo = Win32Of(window).ControlHandle(list);
+        SendMessageW(combo, CB_SHOWDROPDOWN, TRUE, 0);
+        if (!PumpUntil(win32, [combo] { return ListOpen(combo); })) return std::nullopt;
+        HWND lines = ComboList(combo);
+        HDC dc = GetDC(lines);
+        const auto brush = reinterpret_cast<HBRUSH>(SendMessageW(combo, WM_CTLCOLORLISTBOX,
+                                                                 reinterpret_cast<WPARAM>(dc),
+                                                                 reinterpret_cast<LPARAM>(lines)));
+        LOGBRUSH painted{};
+        GetObjectW(brush, sizeof(painted), &painted);
+        const COLORREF text = GetTextColor(dc);
+        ReleaseDC(lines, dc);
+        LOGFONTW font{};
+        GetObjectW(reinterpret_cast<HFONT>(SendMessageW(lines, WM_GETFONT, 0, 0)), sizeof(font),
+                   &font);
+        SendMessageW(combo, CB_SHOWDROPDOWN, FALSE, 0);
+        PumpUntil(win32, [combo] { return !ListOpen(combo); });
+        const auto rgb = [](COLORREF c) { return Rgb{GetRValue(c), GetGValue(c), GetBValue(c)}; };
+        return conformance::ListLook{rgb(painted.lbColor), rgb(text),
+                                     static_cast<int>(std::abs(font.lfHeight))};
       },
   };
 }
