@@ -60,12 +60,12 @@ long RoleOf(Kind kind) {
 
 bool IsSelf(const VARIANT& child) { return child.vt == VT_I4 && child.lVal == CHILDID_SELF; }
 
-// The standard object, with the control's own name, role and description
-// for the control itself; its parts (a combo box's field and list, a list's
-// rows) and everything else are the standard object's.
 // A string of COM's, from its library loaded on first need.
 BSTR Text(const std::wstring& text);
 
+// The standard object, with the control's own name, role and description
+// for the control itself; its parts (a combo box's field and list, a list's
+// rows) and everything else are the standard object's.
 class NamedAccessible final : public IAccessible {
  public:
   NamedAccessible(IAccessible* standard, const Spoken& spoken)
